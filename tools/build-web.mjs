@@ -1,0 +1,96 @@
+#!/usr/bin/env node
+// Builds the web root that the shell embeds.
+//
+//   web/**            copied as is
+//   src/pages/**.js   bundled (with the src/ modules they import) into one
+//                     self-contained classic script at the same relative path
+//   ALSO_SERVED_AT    extra paths that serve an already built file
+//
+// Usage: node tools/build-web.mjs [outDir]   (default: build/web)
+import { build } from 'esbuild';
+import { promises as fs } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const STATIC_DIR = path.join(ROOT, 'web');
+const PAGES_DIR = path.join(ROOT, 'src', 'pages');
+
+// The four-pillars engine is loaded by the start page from /lib/ and by
+// calculators from /engines/; both paths serve one file.
+const ALSO_SERVED_AT = {
+  'lib/bazi.bundle.js': ['engines/bazi.bundle.js'],
+};
+
+async function listFiles(dir) {
+  const out = [];
+  async function walk(d) {
+    let entries;
+    try {
+      entries = await fs.readdir(d, { withFileTypes: true });
+    } catch (err) {
+      if (err.code === 'ENOENT') return;
+      throw err;
+    }
+    for (const e of entries) {
+      const p = path.join(d, e.name);
+      if (e.isDirectory()) await walk(p);
+      else if (e.isFile()) out.push(path.relative(dir, p).split(path.sep).join('/'));
+    }
+  }
+  await walk(dir);
+  return out.sort();
+}
+
+async function main() {
+  const outDir = path.resolve(process.argv[2] || path.join(ROOT, 'build', 'web'));
+  await fs.rm(outDir, { recursive: true, force: true });
+  await fs.mkdir(outDir, { recursive: true });
+
+  const staticFiles = await listFiles(STATIC_DIR);
+  const pageEntries = (await listFiles(PAGES_DIR)).filter((f) => f.endsWith('.js'));
+  const owners = new Map();
+  const claim = (rel, who) => {
+    if (owners.has(rel)) throw new Error(`${rel} is produced by both ${owners.get(rel)} and ${who}`);
+    owners.set(rel, who);
+  };
+
+  for (const rel of staticFiles) {
+    claim(rel, `web/${rel}`);
+    const dest = path.join(outDir, rel);
+    await fs.mkdir(path.dirname(dest), { recursive: true });
+    await fs.copyFile(path.join(STATIC_DIR, rel), dest);
+  }
+
+  for (const rel of pageEntries) {
+    claim(rel, `src/pages/${rel}`);
+    await build({
+      entryPoints: [path.join(PAGES_DIR, rel)],
+      outfile: path.join(outDir, rel),
+      bundle: true,
+      format: 'iife',
+      platform: 'browser',
+      target: 'es2020',
+      charset: 'utf8',
+      legalComments: 'none',
+      logLevel: 'warning',
+    });
+  }
+
+  for (const [src, aliases] of Object.entries(ALSO_SERVED_AT)) {
+    if (!owners.has(src)) continue;
+    for (const alias of aliases) {
+      claim(alias, src);
+      const dest = path.join(outDir, alias);
+      await fs.mkdir(path.dirname(dest), { recursive: true });
+      await fs.copyFile(path.join(outDir, src), dest);
+    }
+  }
+
+  console.log(`web root: ${owners.size} files in ${path.relative(ROOT, outDir) || outDir}`);
+}
+
+main().catch((err) => {
+  console.error(err.message || err);
+  process.exit(1);
+});
