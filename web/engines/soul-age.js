@@ -1,0 +1,192 @@
+/* Soul age: the digits of a birth date reduced to 1..12, the soul stage and
+ * tier for it, and a note for the master numbers 11, 22, 33.  Renders its own
+ * form (sa-date, sa-go, sa-res) unless the page already has one.
+ * Publishes no global. */
+(function () {
+  'use strict';
+
+  var MAX_STAGE = 12;
+  var ERR_COLOR = '#c1121f';
+  var DEFAULT_DATE = '1990-05-15';
+
+  var TEXTS = {
+    ru: {
+      stages: {
+        1: 'Младенческая душа', 2: 'Молодая душа', 3: 'Растущая душа', 4: 'Опытная душа',
+        5: 'Странствующая душа', 6: 'Зрелая душа', 7: 'Мудрая душа', 8: 'Старая душа',
+        9: 'Древняя душа', 10: 'Звёздная душа · Плеяды', 11: 'Звёздная душа · Орион', 12: 'Звёздная душа · Сириус'
+      },
+      // Tier by n: 1–3, 4–6, 7–9, 10–12.
+      tiers: ['молодая душа', 'опытная душа', 'зрелая / старая душа', 'звёздная душа'],
+      // HTML, each opening with a bold title.
+      masters: {
+        11: '<b>Мастер-число 11 — интуит.</b> Самое духовное из мастер-чисел: обострённая интуиция, вдохновение, роль проводника идей между мирами. Даёт мощный потенциал вести людей светом идеи — но требует заземления, иначе оборачивается тревогой и нервным перенапряжением. В системе возраста души 11 — это звёздная душа Ориона.',
+        22: '<b>Мастер-число 22 — строитель.</b> Самое сильное число: соединяет масштабное видение с практикой и способно воплощать большие замыслы в материальную реальность — бизнес-империи, институты, системы. Давление собственного потенциала велико: важно не бояться масштаба своей миссии и не разменивать её на мелкое. Базовое число — 4 (фундамент, труд, порядок).',
+        33: '<b>Мастер-число 33 — учитель.</b> Число безусловной любви, исцеления и наставничества высшего порядка. Служение через любовь; риск — полное самопожертвование и взваливание боли мира на себя. Базовое число — 6 (забота, гармония, дом). Редчайшее из мастер-чисел.'
+      },
+      line: function (n, tier, raw) {
+        return 'Ваш возраст души — число ' + n + ' (' + tier + ')' + '. Сумма цифр даты: ' + raw + (raw !== n ? ' → ' + n : '');
+      },
+      reduces: function (n, stage) {
+        return ' <i>В возрасте души это число сводится к ' + n + ' (' + stage + '), но несёт мастер-вибрацию в своей основе.</i>';
+      },
+      errDate: 'Укажите дату рождения.',
+      dateLabel: 'Дата рождения',
+      button: 'Рассчитать возраст души →'
+    },
+    en: {
+      stages: {
+        1: 'Infant soul', 2: 'Young soul', 3: 'Growing soul', 4: 'Experienced soul',
+        5: 'Wandering soul', 6: 'Mature soul', 7: 'Wise soul', 8: 'Old soul',
+        9: 'Ancient soul', 10: 'Star soul · Pleiades', 11: 'Star soul · Orion', 12: 'Star soul · Sirius'
+      },
+      tiers: ['young soul', 'experienced soul', 'mature / old soul', 'star soul'],
+      masters: {
+        11: '<b>Master number 11 — the intuitive.</b> The most spiritual of the master numbers: keen intuition, inspiration, a channel for ideas between worlds. It needs grounding, or it turns into anxiety and nervous strain. In the soul-age system 11 is the star soul of Orion.',
+        22: '<b>Master number 22 — the builder.</b> The strongest number: it joins a large vision with practice and can turn great plans into material reality. The pressure of one\u2019s own potential is high: do not fear the scale of your mission. Base number 4 (foundation, work, order).',
+        33: '<b>Master number 33 — the teacher.</b> The number of unconditional love, healing and guidance of the highest order. Service through love; the risk is total self-sacrifice. Base number 6 (care, harmony, home). The rarest of the master numbers.'
+      },
+      line: function (n, tier, raw) {
+        return 'Your soul age is number ' + n + ' (' + tier + '). Sum of the date digits: ' + raw + (raw !== n ? ' → ' + n : '');
+      },
+      reduces: function (n, stage) {
+        return ' <i>In the soul-age system this number reduces to ' + n + ' (' + stage + '), but carries the master vibration at its root.</i>';
+      },
+      errDate: 'Enter your date of birth.',
+      dateLabel: 'Date of birth',
+      button: 'Calculate soul age →'
+    },
+    es: {
+      stages: {
+        1: 'Alma infantil', 2: 'Alma joven', 3: 'Alma en crecimiento', 4: 'Alma experimentada',
+        5: 'Alma errante', 6: 'Alma madura', 7: 'Alma sabia', 8: 'Alma vieja',
+        9: 'Alma antigua', 10: 'Alma estelar · Pléyades', 11: 'Alma estelar · Orión', 12: 'Alma estelar · Sirio'
+      },
+      tiers: ['alma joven', 'alma experimentada', 'alma madura / vieja', 'alma estelar'],
+      line: function (n, tier, raw) {
+        return 'La edad de su alma es el número ' + n + ' (' + tier + '). Suma de los dígitos: ' + raw + (raw !== n ? ' → ' + n : '');
+      },
+      errDate: 'Indique la fecha de nacimiento.',
+      dateLabel: 'Fecha de nacimiento',
+      button: 'Calcular la edad del alma →'
+    },
+    zh: {
+      stages: {
+        1: '婴儿灵魂', 2: '年轻灵魂', 3: '成长灵魂', 4: '有经验的灵魂', 5: '漫游灵魂', 6: '成熟灵魂',
+        7: '智慧灵魂', 8: '古老灵魂', 9: '远古灵魂', 10: '星际灵魂 · 昴宿星', 11: '星际灵魂 · 猎户座', 12: '星际灵魂 · 天狼星'
+      },
+      tiers: ['年轻灵魂', '有经验的灵魂', '成熟 / 古老灵魂', '星际灵魂'],
+      line: function (n, tier, raw) {
+        return '你的灵魂年龄是数字 ' + n + '（' + tier + '）。日期数字之和：' + raw + (raw !== n ? ' → ' + n : '');
+      },
+      errDate: '请输入出生日期。',
+      dateLabel: '出生日期',
+      button: '计算灵魂年龄 →'
+    },
+    hi: {
+      stages: {
+        1: 'शिशु आत्मा', 2: 'युवा आत्मा', 3: 'बढ़ती आत्मा', 4: 'अनुभवी आत्मा', 5: 'भ्रमणशील आत्मा', 6: 'परिपक्व आत्मा',
+        7: 'बुद्धिमान आत्मा', 8: 'पुरानी आत्मा', 9: 'प्राचीन आत्मा', 10: 'तारा आत्मा · कृत्तिका', 11: 'तारा आत्मा · ओरायन', 12: 'तारा आत्मा · सिरियस'
+      },
+      tiers: ['युवा आत्मा', 'अनुभवी आत्मा', 'परिपक्व / पुरानी आत्मा', 'तारा आत्मा'],
+      line: function (n, tier, raw) {
+        return 'आपकी आत्मा की आयु — अंक ' + n + ' (' + tier + ')। तिथि के अंकों का योग: ' + raw + (raw !== n ? ' → ' + n : '');
+      },
+      errDate: 'जन्म तिथि दर्ज करें।',
+      dateLabel: 'जन्म तिथि',
+      button: 'आत्मा की आयु जानें →'
+    }
+  };
+
+  function esc(v) {
+    return v == null ? '' : String(v).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  }
+
+  function texts() {
+    var lang = String(document.documentElement.lang || 'ru').toLowerCase().split('-')[0];
+    if (!lang || lang === 'ru') return [TEXTS.ru];
+    if (lang === 'en' || !TEXTS[lang]) return [TEXTS.en];
+    return [TEXTS[lang], TEXTS.en];
+  }
+
+  function t(key) {
+    var list = texts();
+    for (var i = 0; i < list.length; i++) if (list[i][key] !== undefined) return list[i][key];
+    return undefined;
+  }
+
+  function digitSum(text) {
+    var s = 0;
+    String(text).replace(/\d/g, function (d) { s += +d; return d; });
+    return s;
+  }
+
+  function soulAge(dateText) {
+    var raw = digitSum(dateText);
+    var n = raw;
+    while (n > MAX_STAGE) n = digitSum(n);
+    var master = raw === 22 || raw === 33 ? raw : n === 11 ? 11 : null;
+    return { raw: raw, n: n, tier: Math.min(3, Math.floor((n - 1) / 3)), master: master };
+  }
+
+  function reading(r) {
+    var stages = t('stages');
+    var tiers = t('tiers');
+    var stage = stages[r.n] || '';
+    var html = '<div class="sa-hero"><div class="sa-big">' + esc(r.n) + '</div>\n<div class="sa-t">' + esc(stage) +
+      '</div>\n<div class="sa-s">' + esc(t('line')(r.n, tiers[Math.max(0, r.tier)] || '', r.raw)) + '</div></div>\n';
+    // Stage descriptions come from the host page's own sections, when it has them.
+    var desc = '';
+    var section = document.getElementById('soul-' + r.n);
+    if (section) {
+      var ps = section.querySelectorAll('p');
+      for (var i = 0; i < ps.length; i++) desc += ps[i].outerHTML;
+    }
+    html += '<div class="sa-desc">' + desc + '</div>';
+    if (r.master) {
+      var masters = t('masters');
+      var note = masters[r.master] || '';
+      if (r.master !== 11) note += t('reduces')(r.n, stage);
+      html += '<div class="sa-master">⭐ ' + note + '</div>';
+    }
+    return html;
+  }
+
+  function showIn(res, html) {
+    res.innerHTML = html;
+    res.hidden = false;
+    res.classList.add('show');
+    if (typeof res.scrollIntoView === 'function') {
+      try { res.scrollIntoView({ behavior: 'smooth', block: 'nearest' }); } catch (e) { /* ignore */ }
+    }
+  }
+
+  function onGo() {
+    var res = document.getElementById('sa-res');
+    var input = document.getElementById('sa-date');
+    if (!res) return;
+    var date = input ? input.value : '';
+    if (!date) {
+      showIn(res, '<p style="color:' + ERR_COLOR + '">' + esc(t('errDate')) + '</p>');
+      return;
+    }
+    showIn(res, reading(soulAge(date)));
+  }
+
+  function init() {
+    var btn = document.getElementById('sa-go');
+    if (!btn) {
+      var mount = document.getElementById('velor-app-root') || document.getElementById('velor-calc');
+      if (!mount) return;
+      mount.innerHTML = '<div class="calc-box sa-box"><div class="calc-inputs-row"><div><label for="sa-date">' +
+        esc(t('dateLabel')) + '</label><input type="date" id="sa-date" value="' + DEFAULT_DATE + '"></div></div>' +
+        '<button type="button" id="sa-go" class="calc-submit-btn">' + esc(t('button')) + '</button>' +
+        '<div id="sa-res" class="calc-res" hidden></div></div>';
+      btn = document.getElementById('sa-go');
+    }
+    btn.addEventListener('click', onGo);
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', init, { once: true });
+  else init();
+})();
