@@ -233,7 +233,7 @@ export function viewProfile(p) {
     prow('Дата рождения', p.date),
     prow('Время', p.time),
     prow('Город', p.city ? p.city : '—'),
-    prow('Координаты', `${p.lat}, ${p.lon}`),
+    prow('Координаты', p.lat == null || p.lon == null ? '—' : `${p.lat}, ${p.lon}`),
     prow('Часовой пояс', tzLabel(p.tz)),
     prow('Пол', p.gender === 'f' ? 'Женский' : 'Мужской'),
     prow('Число Гуа', g ? `${g.gua} (${g.element})` : '—'),

@@ -1,0 +1,275 @@
+// The profile form: validation, city resolution, what is stored, and the
+// form drawn again from a stored profile.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { setupDom } from './helpers/dom.mjs';
+
+const page = setupDom({ now: '2026-12-14T10:00:00' });
+const { render } = await import('../../src/app/screens.js');
+const { state } = await import('../../src/app/state.js');
+const { ALERT_YEAR, ALERT_DATE, alertCity, timeSelectors, dateSelectors } = await import('../../src/app/profile-form.js');
+
+const $ = (id) => page.document.getElementById(id);
+const stored = () => JSON.parse(localStorage.getItem('velor_profile2'));
+
+function onboarding() {
+  page.reset();
+  delete globalThis.VelorCityPicker;
+  Object.assign(state, { tab: 'profile', calc: 'kalkulyator-gua', editing: false });
+  render();
+}
+
+function fill({ name = '', day = '1', month = '1', year = '1990', hour, min, city = '', gender = 'm', lny = false } = {}) {
+  page.type('pf-name', name);
+  page.type('pf-day', day);
+  page.type('pf-month', month);
+  page.type('pf-year', year);
+  if (hour !== undefined) page.type('pf-hour', hour);
+  if (min !== undefined) page.type('pf-min', min);
+  page.type('pf-city', city);
+  page.type('pf-gender', gender);
+  $('pf-lny').checked = lny;
+}
+
+test('onboarding form has no tab bar and no cancel button', () => {
+  onboarding();
+  assert.ok($('pf-save'));
+  assert.equal($('pf-cancel'), null);
+  assert.equal(page.mount.querySelector('.tabbar'), null);
+  assert.equal(page.mount.querySelector('.appbar'), null);
+  // Tabs and calculators lead back to the form while nothing is stored.
+  state.tab = 'calc';
+  state.calc = 'panchang';
+  render();
+  assert.ok($('pf-save'));
+});
+
+test('year and date validation', () => {
+  const cases = [
+    // day, month, year, expected alert (null = saved)
+    ['1', '1', '1920', null],
+    ['31', '12', '2035', null],
+    ['1', '1', '1919', ALERT_YEAR],
+    ['1', '1', '2036', ALERT_YEAR],
+    ['1', '1', '', ALERT_YEAR],
+    ['1', '1', '0', ALERT_YEAR],
+    ['1', '1', '1990.5', ALERT_YEAR],
+    ['29', '2', '2000', null],
+    ['29', '2', '1996', null],
+    ['29', '2', '1900' /* out of range anyway */, ALERT_YEAR],
+    ['29', '2', '1990', ALERT_DATE],
+    ['29', '2', '2100' /* out of range */, ALERT_YEAR],
+    ['31', '4', '1990', ALERT_DATE],
+    ['31', '2', '2024', ALERT_DATE],
+    ['30', '4', '1990', null],
+  ];
+  for (const [day, month, year, alert] of cases) {
+    onboarding();
+    fill({ day, month, year });
+    page.click('#pf-save');
+    const label = `${day}.${month}.${year}`;
+    if (alert) {
+      assert.deepEqual(page.alerts, [alert], label);
+      assert.equal(localStorage.getItem('velor_profile2'), null, label);
+      assert.ok($('pf-save'), `${label}: form stays`);
+      assert.equal($('pf-year').value, year, `${label}: form keeps its values`);
+    } else {
+      assert.deepEqual(page.alerts, [], label);
+      assert.equal(stored().date, `${year}-${month.padStart(2, '0')}-${day.padStart(2, '0')}`, label);
+    }
+  }
+});
+
+test('a valid save stores the whole profile and shows Today', () => {
+  onboarding();
+  fill({ name: '  Иван  ', day: '5', month: '3', year: '1991', hour: '07', min: '05', city: 'Лондон', gender: 'm', lny: true });
+  page.click('#pf-save');
+  assert.deepEqual(page.alerts, []);
+  assert.deepEqual(stored(), {
+    name: 'Иван',
+    date: '1991-03-05',
+    time: '07:05',
+    city: 'Лондон',
+    lat: 51.51,
+    lon: -0.13,
+    tz: 0,
+    gender: 'm',
+    lny: true,
+    gua: {
+      gua: 1,
+      element: 'Вода',
+      good: [
+        { dir: 'ЮВ', star: 'Шэн Ци (богатство)' },
+        { dir: 'В', star: 'Тянь И (здоровье)' },
+        { dir: 'Ю', star: 'Янь Нянь (любовь)' },
+        { dir: 'С', star: 'Фу Вэй (стабильность)' },
+      ],
+    },
+  });
+  assert.deepEqual({ ...state }, { tab: 'today', calc: null, editing: false });
+  assert.equal(page.mount.querySelector('.ab-title').textContent, 'Сегодня');
+  assert.ok(page.mount.querySelector('.tab.active[data-tab="today"]'));
+});
+
+test('city resolution order: hidden fields, picker, built-in table, alert, default', () => {
+  const calls = [];
+  const fakePicker = {
+    lookup(v) {
+      calls.push(v);
+      const key = String(v ?? '').trim().toLowerCase().replace(/ё/g, 'е');
+      if (key === 'тегеран') return { name: 'Тегеран', lat: 35.69, lon: 51.39, tz: 3.5 };
+      if (key === 'москва') return { name: 'Москва', lat: 55.75, lon: 37.62, tz: 3 };
+      return null;
+    },
+  };
+  const cases = [
+    // city typed, hidden [lat, lon, tz], picker?, expected stored or alert
+    { city: 'Тегеран', picker: true, want: { city: 'Тегеран', lat: 35.69, lon: 51.39, tz: 3.5 } },
+    { city: '  москва ', picker: true, want: { city: 'Москва', lat: 55.75, lon: 37.62, tz: 3 } },
+    // the picker knows nothing: the 14-row table, exact name only
+    { city: 'Дели', picker: true, want: { city: 'Дели', lat: 28.61, lon: 77.21, tz: 5.5 } },
+    { city: 'Нью-Йорк', picker: false, want: { city: 'Нью-Йорк', lat: 40.71, lon: -74.01, tz: -5 } },
+    { city: 'дели', picker: false, alert: alertCity('дели') },
+    { city: 'Атлантида', picker: true, alert: alertCity('Атлантида') },
+    { city: '', picker: true, want: { city: 'Москва', lat: 55.75, lon: 37.62, tz: 3 } },
+    { city: '', picker: false, want: { city: 'Москва', lat: 55.75, lon: 37.62, tz: 3 } },
+    // hidden fields win, the label is the text as typed; empty offset is 0
+    { city: 'мой город', hidden: ['10.5', '-20.25', '5.75'], picker: true, want: { city: 'мой город', lat: 10.5, lon: -20.25, tz: 5.75 } },
+    { city: 'Тегеран', hidden: ['1', '2', ''], picker: true, want: { city: 'Тегеран', lat: 1, lon: 2, tz: 0 } },
+    // only one hidden coordinate is not enough
+    { city: 'Тегеран', hidden: ['1', '', ''], picker: true, want: { city: 'Тегеран', lat: 35.69, lon: 51.39, tz: 3.5 } },
+  ];
+  for (const c of cases) {
+    onboarding();
+    if (c.picker) globalThis.VelorCityPicker = fakePicker;
+    fill({ city: c.city });
+    if (c.hidden) [$('pf-lat').value, $('pf-lon').value, $('pf-tz').value] = c.hidden;
+    calls.length = 0;
+    page.click('#pf-save');
+    if (c.alert) {
+      assert.deepEqual(page.alerts, [c.alert], c.city);
+      assert.equal(localStorage.getItem('velor_profile2'), null);
+    } else {
+      assert.deepEqual(page.alerts, [], c.city);
+      const p = stored();
+      assert.deepEqual({ city: p.city, lat: p.lat, lon: p.lon, tz: p.tz }, c.want, c.city);
+    }
+    if (c.hidden && c.hidden[0] && c.hidden[1]) assert.deepEqual(calls, [], 'picker not asked when coordinates are given');
+  }
+  delete globalThis.VelorCityPicker;
+});
+
+test('a picker that throws counts as not finding the city', () => {
+  onboarding();
+  globalThis.VelorCityPicker = { lookup() { throw new Error('broken'); }, attach() { throw new Error('broken'); } };
+  render(); // the failing attachment is ignored too
+  fill({ city: 'Пекин' });
+  page.click('#pf-save');
+  delete globalThis.VelorCityPicker;
+  assert.deepEqual(page.alerts, []);
+  assert.equal(stored().city, 'Пекин');
+  assert.equal(stored().tz, 8);
+});
+
+const EDGY = {
+  name: 'Ann <b>&amp; "Bo"',
+  date: '1984-02-29',
+  time: '7:05',
+  city: 'Город <i>"Х"</i> & Ко',
+  lat: 12.34,
+  lon: -56.78,
+  tz: -3.5,
+  gender: 'f',
+  lny: true,
+  gua: { gua: 9, element: 'Огонь', good: [] },
+};
+
+test('editing starts from the stored profile and keeps its coordinates for an unknown city', () => {
+  page.reset();
+  localStorage.setItem('velor_profile2', JSON.stringify(EDGY));
+  Object.assign(state, { tab: 'profile', calc: null, editing: false });
+  render();
+  page.click('#edit');
+  assert.equal(state.editing, true);
+  assert.ok($('pf-cancel'));
+  assert.equal(page.mount.querySelector('.tabbar'), null);
+  // The form holds the stored values literally.
+  assert.equal($('pf-name').value, EDGY.name);
+  assert.equal($('pf-city').value, EDGY.city);
+  assert.deepEqual([$('pf-day').value, $('pf-month').value, $('pf-year').value], ['29', '2', '1984']);
+  assert.deepEqual([$('pf-hour').value, $('pf-min').value], ['07', '05']);
+  assert.deepEqual([$('pf-lat').value, $('pf-lon').value, $('pf-tz').value], ['12.34', '-56.78', '-3.5']);
+  assert.equal($('pf-gender').value, 'f');
+  assert.equal($('pf-lny').checked, true);
+
+  // Saving again unchanged stores the same values (only the time is normalised).
+  page.click('#pf-save');
+  assert.deepEqual(page.alerts, []);
+  const again = stored();
+  assert.equal(again.name, EDGY.name);
+  assert.equal(again.city, EDGY.city);
+  assert.equal(again.time, '07:05');
+  assert.deepEqual([again.lat, again.lon, again.tz, again.gender, again.lny], [12.34, -56.78, -3.5, 'f', true]);
+  assert.equal(again.gua.gua, 7); // recomputed: female, counted as 1983
+  assert.equal(state.tab, 'today');
+
+  // An unknown name while editing keeps the stored coordinates, no alert.
+  state.editing = true;
+  render();
+  page.type('pf-city', 'Неведомск');
+  page.click('#pf-save');
+  assert.deepEqual(page.alerts, []);
+  assert.deepEqual([stored().city, stored().lat, stored().lon, stored().tz], ['Неведомск', 12.34, -56.78, -3.5]);
+});
+
+test('cancel leaves the profile untouched and returns to the Profile tab', () => {
+  page.reset();
+  localStorage.setItem('velor_profile2', JSON.stringify(EDGY));
+  Object.assign(state, { tab: 'profile', calc: null, editing: true });
+  render();
+  page.type('pf-name', 'другое');
+  page.click('#pf-cancel');
+  assert.deepEqual(stored(), EDGY);
+  assert.deepEqual({ ...state }, { tab: 'profile', calc: null, editing: false });
+  assert.equal(page.mount.querySelector('.ab-title').textContent, 'Профиль');
+});
+
+test('time preselection', () => {
+  const selected = (html, id) => {
+    const box = page.document.createElement('div');
+    box.innerHTML = html;
+    return box.querySelector(`#${id}`).value;
+  };
+  const cases = [
+    ['7:05', '07', '05'],
+    ['00:30', '00', '30'],
+    ['23:59', '23', '59'],
+    ['12:00', '12', '00'],
+    ['7:5', '12', '00'],
+    ['24:00', '12', '00'],
+    ['10:75', '12', '00'],
+    ['abc', '12', '00'],
+    ['', '12', '00'],
+    [undefined, '12', '00'],
+    [' 7:05', '12', '00'],
+  ];
+  for (const [t, h, m] of cases) {
+    const html = timeSelectors(t);
+    assert.deepEqual([selected(html, 'pf-hour'), selected(html, 'pf-min')], [h, m], String(t));
+  }
+  const html = timeSelectors('7:05');
+  assert.equal((html.match(/<option/g) || []).length, 24 + 60);
+});
+
+test('date selectors default to 1 January 1990 and list month names', () => {
+  const box = page.document.createElement('div');
+  box.innerHTML = dateSelectors(undefined);
+  assert.deepEqual(['pf-day', 'pf-month', 'pf-year'].map((id) => box.querySelector(`#${id}`).value), ['1', '1', '1990']);
+  assert.equal(box.querySelectorAll('#pf-day option').length, 31);
+  const months = [...box.querySelectorAll('#pf-month option')];
+  assert.deepEqual([months[0].value, months[0].textContent, months[11].value, months[11].textContent], ['1', 'Января', '12', 'Декабря']);
+  const year = box.querySelector('#pf-year');
+  assert.deepEqual([year.type, year.min, year.max, year.getAttribute('inputmode')], ['number', '1920', '2035', 'numeric']);
+  box.innerHTML = dateSelectors('2001-11-30');
+  assert.deepEqual(['pf-day', 'pf-month', 'pf-year'].map((id) => box.querySelector(`#${id}`).value), ['30', '11', '2001']);
+});
