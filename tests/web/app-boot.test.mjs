@@ -1,0 +1,80 @@
+// The built application script on a start page: when it draws the first
+// screen, and the profile form working with the real city picker.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, existsSync } from 'node:fs';
+import path from 'node:path';
+import { JSDOM } from 'jsdom';
+import { BUILD_WEB } from './helpers/dom.mjs';
+
+const APP_JS = path.join(BUILD_WEB, 'app.js');
+const PICKER_JS = path.join(BUILD_WEB, 'engines', 'city-picker.js');
+
+// A start page like index.html with the given scripts inlined in order.
+function startPage(scripts, storage = {}) {
+  const body = scripts.map((s) => `<script>${s.replace(/<\/script/gi, '<\\/script')}</script>`).join('');
+  const dom = new JSDOM(`<!doctype html><html lang="ru"><body><div id="app"><p class="boot-note">Загрузка…</p></div>${body}</body></html>`, {
+    url: 'http://velor.test/index.html',
+    runScripts: 'dangerously',
+    beforeParse(window) {
+      for (const [k, v] of Object.entries(storage)) window.localStorage.setItem(k, v);
+      window.alert = (m) => (window.__alerts = [...(window.__alerts || []), m]);
+    },
+  });
+  return dom.window;
+}
+
+const appJs = () => readFileSync(APP_JS, 'utf8');
+// Records what the mount shows right after the application script ran.
+const PROBE = 'window.__atScriptEnd = document.getElementById("app").textContent;';
+
+test('boots at once when the four-pillars engine is there, otherwise on window load', async () => {
+  const withEngine = startPage(['window.BaziLib = {};', appJs(), PROBE]);
+  assert.ok(withEngine.__atScriptEnd.includes('Сохранить профиль'));
+
+  const without = startPage([appJs(), PROBE]);
+  assert.equal(without.__atScriptEnd, 'Загрузка…');
+  await new Promise((resolve) => without.addEventListener('load', () => setTimeout(resolve, 0)));
+  assert.ok(without.document.getElementById('pf-save'));
+  // The script publishes nothing.
+  const bare = startPage([PROBE]);
+  assert.deepEqual(Object.keys(without).filter((k) => !(k in bare) && !without.document.getElementById(k)), []);
+});
+
+test('a stored profile boots into Today', async () => {
+  const p = { name: 'А', date: '1990-01-01', time: '12:00', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3, gender: 'm', lny: false, gua: { gua: 1, element: 'Вода', good: [] } };
+  const w = startPage(['window.BaziLib = {};', appJs()], { velor_profile2: JSON.stringify(p) });
+  assert.equal(w.document.querySelector('.ab-title').textContent, 'Сегодня');
+});
+
+test('with the real city picker: a typed known name fills the hidden fields and is stored as typed', { skip: !existsSync(PICKER_JS) && 'city picker not built' }, () => {
+  const w = startPage([readFileSync(PICKER_JS, 'utf8'), 'window.BaziLib = {};', appJs()]);
+  const $ = (id) => w.document.getElementById(id);
+  const type = (id, v) => {
+    $(id).value = v;
+    $(id).dispatchEvent(new w.Event('input', { bubbles: true }));
+    $(id).dispatchEvent(new w.Event('change', { bubbles: true }));
+  };
+  assert.equal(w.document.querySelectorAll('datalist#velor-cities').length, 1);
+  assert.equal($('pf-city').getAttribute('list'), 'velor-cities');
+  type('pf-year', '1985');
+  type('pf-city', ' кишинев ');
+  assert.deepEqual([$('pf-lat').value, $('pf-lon').value, $('pf-tz').value], ['47.01', '28.86', '2']);
+  $('pf-save').click();
+  assert.equal(w.__alerts, undefined);
+  const stored = JSON.parse(w.localStorage.getItem('velor_profile2'));
+  assert.deepEqual([stored.city, stored.lat, stored.lon, stored.tz], [' кишинев ', 47.01, 28.86, 2]);
+
+  // A name only the 206-city table knows, written in another case, with the
+  // hidden fields cleared: the picker's lookup supplies the values and the
+  // table's own name becomes the label.
+  w.document.querySelector('[data-tab="profile"]').click();
+  w.document.getElementById('edit').click();
+  $('pf-lat').value = '';
+  $('pf-lon').value = '';
+  $('pf-tz').value = '';
+  $('pf-city').value = 'КАТМАНДУ';
+  $('pf-save').click();
+  const again = JSON.parse(w.localStorage.getItem('velor_profile2'));
+  assert.deepEqual([again.city, again.lat, again.lon, again.tz], ['Катманду', 27.72, 85.32, 5.75]);
+});
