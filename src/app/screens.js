@@ -93,8 +93,19 @@ function cssAttr(value) {
   return String(value).replace(/["\\]/g, '\\$&');
 }
 
+// Elements already wired: wire() may run again over the same drawing (for
+// example after a calculator has put its fragment in), and a second listener
+// would act twice.
+const wired = new WeakMap();
+
 function on(root, selector, fn) {
-  for (const el of root.querySelectorAll(selector)) el.addEventListener('click', (ev) => fn(el, ev));
+  for (const el of root.querySelectorAll(selector)) {
+    let done = wired.get(el);
+    if (!done) wired.set(el, (done = new Set()));
+    if (done.has(selector)) continue;
+    done.add(selector);
+    el.addEventListener('click', (ev) => fn(el, ev));
+  }
 }
 
 export function wire() {

@@ -239,3 +239,19 @@ test('edit from the Profile tab opens the form with a cancel button', () => {
   assert.ok(q('#pf-cancel'));
   assert.equal(page.document.activeElement, q('#pf-name'));
 });
+
+test('wiring the same drawing again does not bind twice', async () => {
+  const { wire } = await import('../../src/app/screens.js');
+  start(PROFILE, { tab: 'calc' });
+  wire();
+  wire();
+  let renders = 0;
+  const title = q('.ab-title');
+  const obs = new page.window.MutationObserver((records) => (renders += records.length));
+  obs.observe(page.mount, { childList: true });
+  page.click('[data-calc="panchang"]');
+  await new Promise((r) => setTimeout(r, 0));
+  obs.disconnect();
+  assert.notEqual(title, q('.ab-title'));
+  assert.equal(renders, 1);
+});
