@@ -1,0 +1,27 @@
+// Fixed configuration of the application, decided at build time.
+#pragma once
+
+namespace velor::config {
+
+inline constexpr char kProductName[] = "Велор";
+inline constexpr char kVersion[] = "0.5.2";
+// Reverse-domain id of the maker; names the per-user data and cache folders,
+// the desktop file and the AppStream metadata.
+inline constexpr char kAppId[] = "ru.velor.Velor";
+
+// Pages live on a private origin served from the embedded asset table.
+inline constexpr char kScheme[] = "velor";
+inline constexpr char kHost[] = "app";
+inline constexpr char kOrigin[] = "velor://app";
+inline constexpr char kStartUri[] = "velor://app/index.html";
+
+inline constexpr char kWindowTitle[] = "Велор — личный фэн-шуй";
+inline constexpr int kWindowWidth = 420;
+inline constexpr int kWindowHeight = 880;
+inline constexpr int kWindowMinWidth = 360;
+inline constexpr int kWindowMinHeight = 640;
+
+// Name of the script message handler that carries bridge requests.
+inline constexpr char kBridgeHandler[] = "velorBridge";
+
+}  // namespace velor::config

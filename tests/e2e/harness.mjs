@@ -1,0 +1,182 @@
+// End-to-end harness: runs the real application (the WebDriver test build of
+// the shell) in its WebKitGTK window, driven through WebKitWebDriver.
+//
+// Each test file runs inside its own private session bus and X display:
+//   dbus-run-session -- xvfb-run -a node --test tests/e2e/<file>.test.mjs
+// (scripts/test does this for every file).
+//
+// API
+//   const app = await launchApp({ dataHome })   // dataHome: reuse to test a restart
+//   app.driver        selenium-webdriver WebDriver on the app's window
+//   app.dataHome      the XDG_DATA_HOME the app runs with (fresh temp dir by default)
+//   app.consoleLines()  page console output so far (the test build echoes it)
+//   await app.quit()  closes the window and the driver
+//   const service = await startNotificationService()
+//   service.calls()   recorded Notify calls [{app_name, replaces_id, app_icon,
+//                     summary, body, actions, hints, expire_timeout, signature}]
+//   await service.waitForCalls(n)   resolves with the calls once n are recorded
+//   await service.stop()
+//   await waitFor(fn, { timeoutMs, message })   polls fn until truthy
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Builder } from 'selenium-webdriver';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const BUILD_DIR = process.env.VELOR_BUILD_DIR || path.join(ROOT, 'build');
+export const APP_BINARY = path.join(BUILD_DIR, 'velor-webdriver');
+export const APP_ORIGIN = 'velor://app';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function waitFor(fn, { timeoutMs = 10000, intervalMs = 50, message = 'condition' } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  let lastError;
+  for (;;) {
+    try {
+      const value = await fn();
+      if (value) return value;
+    } catch (err) {
+      lastError = err;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ''}`);
+    }
+    await sleep(intervalMs);
+  }
+}
+
+export function freshDir(prefix) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `velor-${prefix}-`));
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function driverReady(port) {
+  try {
+    const res = await fetch(`http://127.0.0.1:${port}/status`);
+    return res.ok;
+  } catch {
+    return false;
+  }
+}
+
+// Settings only a headless run needs; the product sets none of them.
+function headlessEnv(extra) {
+  return {
+    ...process.env,
+    NO_AT_BRIDGE: '1',
+    LIBGL_ALWAYS_SOFTWARE: '1',
+    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    GTK_A11Y: 'none',
+    ...extra,
+  };
+}
+
+export async function launchApp({ dataHome = freshDir('data'), cacheHome = freshDir('cache'), waitForStart = true } = {}) {
+  if (!fs.existsSync(APP_BINARY)) throw new Error(`${APP_BINARY} is missing: build first`);
+  const port = await freePort();
+  const output = [];
+  const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: headlessEnv({ XDG_DATA_HOME: dataHome, XDG_CACHE_HOME: cacheHome }),
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const collect = (chunk) => output.push(...chunk.toString('utf8').split('\n').filter(Boolean));
+  driverProcess.stdout.on('data', collect);
+  driverProcess.stderr.on('data', collect);
+  const exited = new Promise((resolve) => driverProcess.once('exit', resolve));
+
+  try {
+    await waitFor(() => driverReady(port), { timeoutMs: 15000, message: 'WebKitWebDriver' });
+  } catch (err) {
+    driverProcess.kill('SIGKILL');
+    throw new Error(`${err.message}\n${output.join('\n')}`);
+  }
+
+  let driver;
+  try {
+    driver = await new Builder()
+      .usingServer(`http://127.0.0.1:${port}`)
+      .withCapabilities({
+        browserName: 'velor',
+        'webkitgtk:browserOptions': { binary: APP_BINARY, args: ['--automation'] },
+      })
+      .build();
+    if (waitForStart) {
+      await waitFor(
+        async () =>
+          (await driver.executeScript('return location.href.indexOf("velor://app/") === 0 && document.readyState')) ===
+          'complete',
+        { timeoutMs: 20000, message: 'the start page' },
+      );
+    }
+  } catch (err) {
+    driverProcess.kill('SIGKILL');
+    throw new Error(`${err.message}\n${output.join('\n')}`);
+  }
+
+  return {
+    driver,
+    dataHome,
+    cacheHome,
+    consoleLines: () => output.slice(),
+    async quit() {
+      try {
+        await driver.quit();
+      } catch {
+        // the window may already be gone
+      }
+      driverProcess.kill('SIGTERM');
+      await Promise.race([exited, sleep(3000)]);
+      if (driverProcess.exitCode === null) driverProcess.kill('SIGKILL');
+    },
+  };
+}
+
+export async function startNotificationService() {
+  const dir = freshDir('notify');
+  const logFile = path.join(dir, 'calls.jsonl');
+  const child = spawn('/usr/bin/python3', [path.join(ROOT, 'tests', 'e2e', 'notification_service.py'), logFile], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('notification service did not start')), 10000);
+    child.stdout.on('data', (chunk) => {
+      if (chunk.toString().includes('ready')) {
+        clearTimeout(timer);
+        resolve();
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`notification service exited (${code})`)));
+  });
+  const calls = () =>
+    fs
+      .readFileSync(logFile, 'utf8')
+      .split('\n')
+      .filter(Boolean)
+      .map((line) => JSON.parse(line));
+  return {
+    calls,
+    async waitForCalls(count, timeoutMs = 10000) {
+      await waitFor(() => calls().length >= count, { timeoutMs, message: `${count} notification(s)` });
+      return calls();
+    },
+    async stop() {
+      child.kill('SIGTERM');
+      await exited;
+    },
+  };
+}
