@@ -43,7 +43,10 @@ async function listFiles(dir) {
 }
 
 async function main() {
-  const outDir = path.resolve(process.argv[2] || path.join(ROOT, 'build', 'web'));
+  const finalDir = path.resolve(process.argv[2] || path.join(ROOT, 'build', 'web'));
+  // Built beside the target and swapped in at the end, so readers of the old
+  // web root never see a half-built one.
+  const outDir = `${finalDir}.building-${process.pid}`;
   await fs.rm(outDir, { recursive: true, force: true });
   await fs.mkdir(outDir, { recursive: true });
 
@@ -87,7 +90,14 @@ async function main() {
     }
   }
 
-  console.log(`web root: ${owners.size} files in ${path.relative(ROOT, outDir) || outDir}`);
+  const oldDir = `${finalDir}.old-${process.pid}`;
+  await fs.rm(oldDir, { recursive: true, force: true });
+  await fs.rename(finalDir, oldDir).catch((err) => {
+    if (err.code !== 'ENOENT') throw err;
+  });
+  await fs.rename(outDir, finalDir);
+  await fs.rm(oldDir, { recursive: true, force: true });
+  console.log(`web root: ${owners.size} files in ${path.relative(ROOT, finalDir) || finalDir}`);
 }
 
 main().catch((err) => {
