@@ -7,8 +7,9 @@
 namespace velor {
 namespace {
 
-// A screen counts as drawn one animation frame after the mount element has
-// received real content (or, on a page without the mount, after load).
+// A screen counts as drawn one animation frame after the mount element shows
+// something other than the loading note (or, on a page without the mount,
+// after the document has been parsed).
 constexpr char kProbe[] = R"JS((function () {
   function report() {
     requestAnimationFrame(function () {
@@ -17,10 +18,10 @@ constexpr char kProbe[] = R"JS((function () {
   }
   document.addEventListener('DOMContentLoaded', function () {
     var mount = document.getElementById('app');
-    if (!mount) { report(); return; }
-    var loading = mount.innerHTML;
+    var loading = function () { return mount.textContent.trim() === 'Загрузка…'; };
+    if (!mount || !loading()) { report(); return; }
     var observer = new MutationObserver(function () {
-      if (mount.innerHTML !== loading) { observer.disconnect(); report(); }
+      if (!loading()) { observer.disconnect(); report(); }
     });
     observer.observe(mount, { childList: true, subtree: true, characterData: true });
   });
