@@ -284,7 +284,7 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
       // Three days count as a year, one day as four months, one two-hour
       // period as ten days.
       const m = Math.floor((periods * 10) / 30);
-      let monthCount = days * 4 + m;
+      const monthCount = days * 4 + m;
       this._startDays = periods * 10 - m * 30;
       this._startYears = Math.floor(monthCount / 12);
       this._startMonths = monthCount - this._startYears * 12;
