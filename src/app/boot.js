@@ -1,6 +1,7 @@
 // Start-up: draw the first screen once the four-pillars engine is there
 // (at once when it already is, otherwise when the window has loaded).
 import { render } from './screens.js';
+import { scheduleMorningPush } from './morning-push.js';
 
 let booted = false;
 
@@ -8,6 +9,7 @@ export function boot() {
   if (booted) return;
   booted = true;
   render();
+  scheduleMorningPush();
 }
 
 export function start() {

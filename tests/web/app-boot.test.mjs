@@ -1,6 +1,6 @@
 // The built application script on a start page: when it draws the first
 // screen, and the profile form working with the real city picker.
-import test from 'node:test';
+import test, { after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -9,6 +9,10 @@ import { BUILD_WEB } from './helpers/dom.mjs';
 
 const APP_JS = path.join(BUILD_WEB, 'app.js');
 const PICKER_JS = path.join(BUILD_WEB, 'engines', 'city-picker.js');
+
+// Pages are closed at the end: the booted app keeps a one-minute timer.
+const opened = [];
+after(() => opened.forEach((w) => w.close()));
 
 // A start page like index.html with the given scripts inlined in order.
 function startPage(scripts, storage = {}) {
@@ -21,6 +25,7 @@ function startPage(scripts, storage = {}) {
       window.alert = (m) => (window.__alerts = [...(window.__alerts || []), m]);
     },
   });
+  opened.push(dom.window);
   return dom.window;
 }
 
