@@ -1,8 +1,193 @@
-// The calculator screen: the frame titled with the calculator's name, with
-// the back button and the tab bar, and the mount the calculator is put into.
-import { frame } from './screens.js';
+// The calculator screen: fetches a calculator's fragment, strips its article
+// prose, runs its scripts in order as if the page had just loaded, fills the
+// form from the profile, presses its button and journals the result.
+import { frame, render } from './screens.js';
+import { loadProfile } from './storage.js';
+import { state, restorePath } from './state.js';
+import { CALCS } from './catalog.js';
+import { NO_AUTO, waitAndFill } from './autofill.js';
+import { afterCompute, hideMegaAiOffline, MEGA_ID } from './journal.js';
 
-export function openCalc(calc, p) {
-  void p;
-  frame(calc.n, '<div id="calc-mount"></div>', true);
+export { NO_AUTO, genderKind, autofill, dispatch, waitAndFill, chooseButton } from './autofill.js';
+export { afterCompute, buildMegaSummary, hideMegaAiOffline } from './journal.js';
+
+export const JOURNAL_DELAY_MS = 1800;
+export const MEGA_POLL_MS = 500;
+export const MEGA_MAX_POLLS = 45;
+export const LOAD_FAILED = 'Не удалось загрузить калькулятор.';
+const ERROR_COLOR = '#c1121f';
+const FORM_CONTROLS = 'input, button, select, textarea, #velor-app-root';
+
+function noCache(path) {
+  return String(path).split('?')[0] + '?t=' + Date.now();
+}
+
+// A fresh copy of the script, appended to the head; settles on load and on
+// error alike.
+export function loadScript(src) {
+  return new Promise((resolve) => {
+    const s = document.createElement('script');
+    s.onload = () => resolve(true);
+    s.onerror = () => resolve(false);
+    s.src = noCache(src);
+    document.head.appendChild(s);
+  });
+}
+
+// Evaluated in the page's global scope, as a classic inline script would be.
+function runInline(code) {
+  try {
+    (0, eval)(code);
+  } catch (_) {
+    /* an inline script that throws is skipped */
+  }
+}
+
+// Takes the fragment's scripts out of the mount, in document order.
+export function takeScripts(mount) {
+  const scripts = [...mount.querySelectorAll('script')];
+  for (const s of scripts) s.remove();
+  return scripts.map((s) => ({ src: s.getAttribute('src'), code: s.textContent }));
+}
+
+// Deletes the article prose, except prose that holds a form control or the
+// engines' mount.
+export function stripProse(mount) {
+  for (const el of mount.querySelectorAll('.rich-content')) {
+    if (!mount.contains(el)) continue;
+    if (!el.querySelector(FORM_CONTROLS)) el.remove();
+  }
+}
+
+// Strictly in order: an external script only after the previous one has
+// loaded or failed.
+export async function runScripts(scripts) {
+  for (const s of scripts) {
+    if (s.src) await loadScript(s.src);
+    else runInline(s.code);
+  }
+}
+
+// The calculator a link points at ("/ru/kalkulyator-bazi/",
+// "/calc-widgets/dzhyotish.html", a full address of the same path), or null.
+export function calcIdOfHref(href) {
+  let url;
+  try {
+    url = new URL(href, globalThis.location.href);
+  } catch (_) {
+    return null;
+  }
+  const parts = url.pathname.split('/').filter(Boolean);
+  const last = (parts[parts.length - 1] || '').replace(/\.html?$/i, '');
+  return CALCS.some((c) => c.id === last) ? last : null;
+}
+
+function openOther(id) {
+  restorePath();
+  state.tab = 'calc';
+  state.calc = id;
+  render();
+}
+
+// Links and forms inside a calculator never navigate the application page
+// away: a link to another calculator opens it here, other links stay inert,
+// and a form submission that the engine did not handle is dropped.
+function guardNavigation(mount) {
+  mount.addEventListener('click', (ev) => {
+    if (ev.defaultPrevented) return;
+    const a = ev.target && ev.target.closest ? ev.target.closest('a[href]') : null;
+    if (!a || !mount.contains(a)) return;
+    const href = a.getAttribute('href') || '';
+    if (href.startsWith('#') || /^javascript:/i.test(href)) return;
+    ev.preventDefault();
+    const id = calcIdOfHref(href);
+    if (id) openOther(id);
+  });
+  mount.addEventListener('submit', (ev) => ev.preventDefault());
+}
+
+function fail(mount) {
+  mount.innerHTML = `<p style="color:${ERROR_COLOR}">${LOAD_FAILED}</p>`;
+}
+
+function later(fn, ms) {
+  setTimeout(() => {
+    try {
+      fn();
+    } catch (_) {
+      /* the journal and the summary are best effort */
+    }
+  }, ms);
+}
+
+function pollMega(mount, calc) {
+  let polls = 0;
+  const poll = () => {
+    const report = mount.querySelector('#mega-report');
+    if ((report && report.hasAttribute('data-mega-done')) || polls >= MEGA_MAX_POLLS) {
+      try {
+        afterCompute(mount, calc);
+      } catch (_) {
+        /* best effort */
+      }
+      return;
+    }
+    polls += 1;
+    setTimeout(poll, MEGA_POLL_MS);
+  };
+  poll();
+}
+
+function isOffline() {
+  try {
+    return globalThis.navigator.onLine === false;
+  } catch (_) {
+    return false;
+  }
+}
+
+// Opens catalog row `calc` for profile `p`. Resolves when the scripts have
+// run and the form wait has started (or the failure is shown).
+export async function openCalc(calc, p = loadProfile()) {
+  frame(calc.n, '<div id="calc-mount"><p class="muted center">Загрузка…</p></div>', true);
+  const mount = document.getElementById('calc-mount');
+  if (!mount) return;
+
+  let html;
+  try {
+    const res = await fetch(`/calc-widgets/${calc.id}.html?t=${Date.now()}`);
+    if (res.status >= 400) throw new Error(String(res.status));
+    html = await res.text();
+  } catch (_) {
+    if (mount.isConnected) fail(mount);
+    return;
+  }
+  // The user left while the fragment was on its way: keep the address and
+  // the page as they are now.
+  if (!mount.isConnected) return;
+
+  try {
+    globalThis.history.replaceState(globalThis.history.state, '', `/${calc.id}/`);
+  } catch (_) {
+    /* engines then fall back to their own root ids */
+  }
+  mount.innerHTML = html;
+  const scripts = takeScripts(mount);
+  stripProse(mount);
+  guardNavigation(mount);
+
+  await runScripts(scripts);
+
+  try {
+    document.dispatchEvent(new Event('DOMContentLoaded'));
+  } catch (_) {
+    /* ignored */
+  }
+  waitAndFill(mount, p, 0, calc.id);
+  if (calc.id === MEGA_ID) {
+    if (isOffline()) hideMegaAiOffline(mount, 0);
+    pollMega(mount, calc);
+  } else {
+    later(() => afterCompute(mount, calc), JOURNAL_DELAY_MS);
+  }
 }

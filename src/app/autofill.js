@@ -1,0 +1,228 @@
+// Filling a calculator's form from the profile, by looking at field ids and
+// types, and pressing its calculate button.
+
+// Calculators that are never calculated on the user's behalf: questionnaires,
+// card draws, a second person, or dates other than the birth date. Their
+// first person's fields are filled, nothing is pressed or journaled.
+export const NO_AUTO = [
+  'tip-lichnosti',
+  'kalkulyator-taro',
+  'i-czin',
+  'hd-sovmestimost',
+  'vybor-daty',
+  'vostozhny-goroskop-sovmestimost',
+  'panchang',
+  'yoga-kalendar',
+];
+
+// Date fields of these calculators keep the day their form shows (today).
+const KEEP_DATE = ['panchang', 'yoga-kalendar'];
+// Its year field is the year of the chart, not the birth year.
+const CURRENT_YEAR_CALC = 'letyashchie-zvezdy';
+const NO_DATES_CALC = 'vybor-daty';
+const FALLBACK_BIRTH_YEAR = 1990;
+const YEAR_MIN = 1900;
+const YEAR_MAX = 2100;
+
+// Whole words only, so "female" is never read as "male".
+const FEMALE_RE = /(^|[^a-zа-яё])(f|fem|female|zhen|woman|women|ж|жен|жён)([^a-zа-яё]|$)/;
+const MALE_RE = /(^|[^a-zа-яё])(m|mal|male|muzh|man|men|м|муж)([^a-zа-яё]|$)/;
+
+// Fields of a second person or of the end of a range: never touched.
+const SECOND_PERSON_RE = /(^|[^a-z])2$|y2|d2|cd2|cg2|hc-b|(^|-)b-|-to\b|partner|second|drug/;
+const LNY_CHECKBOX_RE = /lny|before|feb|nov|^gb$/;
+
+// Field rules in order; the first that fits decides.
+const LAT_RE = /lat/;
+const LON_RE = /lon|lng/;
+const TZ_RE = /tz|zone|pojas|utc/;
+const CITY_RE = /city|gorod|город/;
+const DATE_RE = /date|dob|dat|bd|d1|rozhd/;
+const TIME_RE = /time|hour|chas|bt/;
+const YEAR_RE = /year|god|yr|год|gy|gua|zvezd|annual/;
+const NAME_RE = /name|imya|fio|имя/;
+
+// Inputs that hold no value of ours.
+const NOT_A_VALUE = ['submit', 'button', 'reset', 'image', 'file'];
+
+// The calculate button.
+const SKIP_BUTTON_CLASS_RE = /burger|search|close/i;
+const SKIP_BUTTON_TEXT_RE = /поиск/i;
+const GO_ID_RE = /(^|[^a-z])(go|cast|calc|compute|build|submit)([^a-z]|$)/;
+const GO_TEXT_RE = /рассч|постро|собрать|узнать|получить|составить/i;
+
+export function genderKind(str) {
+  const s = ' ' + String(str == null ? '' : str).toLowerCase() + ' ';
+  if (s.includes('女') || FEMALE_RE.test(s)) return 'f';
+  if (s.includes('男') || MALE_RE.test(s)) return 'm';
+  return null;
+}
+
+export function isSecondPerson(id) {
+  return SECOND_PERSON_RE.test(String(id || '').toLowerCase());
+}
+
+// Bubbling input and change events, as if the user had typed.
+export function dispatch(el) {
+  try {
+    const Ev = (el.ownerDocument && el.ownerDocument.defaultView && el.ownerDocument.defaultView.Event) || Event;
+    el.dispatchEvent(new Ev('input', { bubbles: true }));
+    el.dispatchEvent(new Ev('change', { bubbles: true }));
+  } catch (_) {
+    /* a field that refuses events keeps its value */
+  }
+}
+
+function text(el) {
+  return el ? String(el.textContent || '') : '';
+}
+
+function buttonText(el) {
+  return el.tagName === 'INPUT' ? String(el.value || '') : text(el);
+}
+
+// Gender of a radio button: its value, then its id, then its first label (or
+// its parent's text); the first that names one decides.
+function radioGender(el) {
+  const label = el.labels && el.labels.length ? el.labels[0] : el.parentElement;
+  return genderKind(el.value) || genderKind(el.id) || genderKind(text(label));
+}
+
+function optionGender(opt) {
+  return genderKind(opt.value) || genderKind(opt.text);
+}
+
+function groupHasChecked(scope, radio) {
+  if (!radio.name) return radio.checked;
+  for (const r of scope.querySelectorAll('input[type="radio"]')) {
+    if (r.name === radio.name && r.checked) return true;
+  }
+  return false;
+}
+
+function str(v) {
+  return v == null ? '' : String(v);
+}
+
+function num(v) {
+  const n = parseFloat(v);
+  return Number.isFinite(n) ? n : NaN;
+}
+
+function inYearRange(v) {
+  const n = num(v);
+  return n >= YEAR_MIN && n <= YEAR_MAX;
+}
+
+function isYearField(el, id) {
+  return YEAR_RE.test(id) || inYearRange(el.getAttribute('max')) || inYearRange(el.value);
+}
+
+// The value a plain field gets, or undefined to keep its own; `skipEvents`
+// when the field must not even hear events.
+function plainFieldValue(el, id, type, p, cid, years) {
+  if (LAT_RE.test(id)) return { value: str(p.lat) };
+  if (LON_RE.test(id)) return { value: str(p.lon) };
+  if (TZ_RE.test(id)) return { value: str(p.tz) };
+  if (CITY_RE.test(id)) return { value: str(p.city) };
+  if (cid === NO_DATES_CALC) return { skipEvents: true };
+  if (type === 'date' || DATE_RE.test(id)) return KEEP_DATE.includes(cid) ? {} : { value: str(p.date) };
+  if (type === 'time' || TIME_RE.test(id)) return { value: str(p.time) };
+  if (type === 'number') {
+    if (!isYearField(el, id)) return {};
+    return { value: String(cid === CURRENT_YEAR_CALC ? years.current : years.birth) };
+  }
+  if (NAME_RE.test(id)) return { value: str(p.name) };
+  return {};
+}
+
+function birthYearOf(p) {
+  const y = parseInt(String((p && p.date) || '').split('-')[0], 10);
+  return y ? y : FALLBACK_BIRTH_YEAR;
+}
+
+// The button autofill presses, or null.
+export function chooseButton(scope) {
+  const candidates = [...scope.querySelectorAll('button, input[type="submit"]')].filter((b) => {
+    const cls = String(b.getAttribute('class') || '');
+    return !SKIP_BUTTON_CLASS_RE.test(cls) && !SKIP_BUTTON_TEXT_RE.test(buttonText(b));
+  });
+  const fits = candidates.find(
+    (b) =>
+      b.classList.contains('calc-submit-btn') ||
+      GO_ID_RE.test(String(b.id || '').toLowerCase()) ||
+      GO_TEXT_RE.test(buttonText(b))
+  );
+  return fits || candidates[0] || null;
+}
+
+export function autofill(scope, p, cid) {
+  p = p || {};
+  const interactive = NO_AUTO.includes(cid);
+  const years = { birth: birthYearOf(p), current: new Date().getFullYear() };
+
+  for (const el of scope.querySelectorAll('input, select, textarea')) {
+    const id = String(el.id || '').toLowerCase();
+    if (SECOND_PERSON_RE.test(id)) continue;
+    const tag = el.tagName;
+    const type = String(el.type || '').toLowerCase();
+
+    if (tag === 'INPUT' && type === 'checkbox') {
+      if (LNY_CHECKBOX_RE.test(id) && p.lny) el.checked = true;
+      continue;
+    }
+    if (tag === 'INPUT' && type === 'radio') {
+      const g = radioGender(el);
+      if (g) {
+        el.checked = g === p.gender;
+        dispatch(el);
+      } else if (!interactive && !groupHasChecked(scope, el)) {
+        el.checked = true;
+        dispatch(el);
+      }
+      continue;
+    }
+    if (tag === 'SELECT') {
+      const opts = [...el.options];
+      if (opts.some((o) => optionGender(o))) {
+        const hit = opts.find((o) => optionGender(o) === p.gender);
+        if (hit) el.selectedIndex = hit.index;
+      }
+      dispatch(el);
+      continue;
+    }
+    if (tag === 'INPUT' && NOT_A_VALUE.includes(type)) continue;
+
+    const rule = plainFieldValue(el, id, type, p, cid, years);
+    if (rule.skipEvents) continue;
+    if (rule.value !== undefined) el.value = rule.value;
+    dispatch(el);
+  }
+
+  if (interactive) return null;
+  const btn = chooseButton(scope);
+  if (btn) btn.click();
+  return btn;
+}
+
+// Waits until the engines have drawn their form (a button, or a field after
+// two tries), at most 15 tries 200 ms apart, then fills it once.
+export const FILL_RETRY_MS = 200;
+export const FILL_MAX_TRIES = 15;
+
+export function formReady(scope, tries) {
+  if (scope.querySelector('button, input[type="submit"], .taro-card-back')) return true;
+  return tries >= 2 && !!scope.querySelector('input, select');
+}
+
+export function waitAndFill(scope, p, tries, cid) {
+  if (formReady(scope, tries) || tries >= FILL_MAX_TRIES) {
+    try {
+      autofill(scope, p, cid);
+    } catch (_) {
+      /* a form that cannot be filled is left to the user */
+    }
+    return;
+  }
+  setTimeout(() => waitAndFill(scope, p, tries + 1, cid), FILL_RETRY_MS);
+}
