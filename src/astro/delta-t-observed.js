@@ -13,7 +13,7 @@ export const OBSERVED_DELTA_T = {
   first_year: 2012,
   unit: '0.01 s',
   // 2012 … 2025
-  values: [6660, 6691, 6728, 6764, 6810, 6859, 6897, 6922, 6936, 6936, 6929, 6920, 6918, 6914],
+  values: [6660, 6691, 6728, 6764, 6810, 6859, 6897, 6922, 6936, 6936, 6929, 6917, 6918, 6914],
 };
 
 /** A copy of the ΔT data with the yearly table extended by the observed values. */

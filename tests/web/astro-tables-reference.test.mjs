@@ -8,6 +8,8 @@ import { SOLAR_TERM_FIRST_YEAR, SOLAR_TERM_LAST_YEAR, SOLAR_TERM_KEYS, solarTerm
 import { solarTermLongitude } from '../../src/astro/events.js';
 import { tableEphemeris } from '../../tools/gen-astro-tables.mjs';
 import { NEW_MOON_MS } from '../../src/astro-tables/new-moons.js';
+import { OBSERVED_DELTA_T } from '../../src/astro/delta-t-observed.js';
+import referenceDeltaT from 'astronomia/deltat';
 import { referenceSunLongitudeInstant, referenceSun, referenceMoon } from '../fixtures/ephemeris/reference.mjs';
 
 const core = tableEphemeris();
@@ -17,6 +19,15 @@ const ttOfTableMs = (ms) => {
   const jdUT = ms / dayMs + UNIX_EPOCH_JD;
   return jdUT + core.deltaTSeconds(jdUT) / 86400;
 };
+
+test('observed ΔT after 2011 matches the USNO/IERS series shipped with the reference', () => {
+  // The reference carries the monthly record up to 2023.
+  for (let year = OBSERVED_DELTA_T.first_year; year <= 2023; year++) {
+    const ours = OBSERVED_DELTA_T.values[year - OBSERVED_DELTA_T.first_year] / 100;
+    const theirs = referenceDeltaT.deltaT(year);
+    assert.ok(Math.abs(ours - theirs) <= 0.01, `${year}: ${ours} s vs ${theirs.toFixed(3)} s`);
+  }
+});
 
 test('every solar term within 5 s of the reference search', (t) => {
   let worst = { seconds: 0, what: '' };
