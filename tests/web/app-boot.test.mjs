@@ -14,6 +14,10 @@ const PICKER_JS = path.join(BUILD_WEB, 'engines', 'city-picker.js');
 const opened = [];
 after(() => opened.forEach((w) => w.close()));
 
+// Pages are closed at the end: the app's timers would keep node running.
+const pages = [];
+after(() => pages.forEach((w) => w.close()));
+
 // A start page like index.html with the given scripts inlined in order.
 function startPage(scripts, storage = {}) {
   const body = scripts.map((s) => `<script>${s.replace(/<\/script/gi, '<\\/script')}</script>`).join('');
@@ -26,6 +30,7 @@ function startPage(scripts, storage = {}) {
     },
   });
   opened.push(dom.window);
+  pages.push(dom.window);
   return dom.window;
 }
 
