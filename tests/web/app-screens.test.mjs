@@ -5,6 +5,8 @@ import assert from 'node:assert/strict';
 import { setupDom } from './helpers/dom.mjs';
 
 const page = setupDom({ url: 'http://velor.test/index.html', now: '2026-12-14T10:00:00' });
+// Calculator fragments never arrive here: these tests are about the frame.
+globalThis.fetch = () => new Promise(() => {});
 const { render, viewProfile, tzLabel } = await import('../../src/app/screens.js');
 const { state, BASE_PATH } = await import('../../src/app/state.js');
 const { CALCS, CALC_CATS, catalogSections } = await import('../../src/app/catalog.js');

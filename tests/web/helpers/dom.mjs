@@ -17,7 +17,8 @@
 //   (page.useFakeTimers() then page.advance(ms)); page.loadPageScript(rel)
 //   to run a built page script (build/web/<rel>) inside the page, copying the
 //   globals it publishes to node; page.breakStorage() to make every storage
-//   call throw.
+//   call throw; page.close() when done if the code under test left timers
+//   running in the page.
 import { JSDOM } from 'jsdom';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -227,6 +228,12 @@ export function setupDom({ html = DEFAULT_HTML, url = 'http://velor.test/index.h
       if (!node) throw new Error(`nothing to click: ${el}`);
       node.click();
       return node;
+    },
+
+    // Closes the page (its own timers stop) and puts the node globals back.
+    close() {
+      page.restore();
+      window.close();
     },
 
     restore() {
