@@ -37,7 +37,8 @@ export function loadScript(src) {
 // Evaluated in the page's global scope, as a classic inline script would be.
 function runInline(code) {
   try {
-    (0, eval)(code);
+    const win = globalThis.window || globalThis;
+    win.eval(code);
   } catch (_) {
     /* an inline script that throws is skipped */
   }

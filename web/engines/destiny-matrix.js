@@ -187,7 +187,7 @@
 
   function reading(sq) {
     var c = t('arcana', sq.center) || [String(sq.center), ''];
-    var html = '<div class="dm-center"><span class="dm-big">' + esc(sq.center) + '</span><div><div class="dm-t">' +
+    var html = '<div class="dm-center"><span class="dm-big">' + esc(sq.center) + '</span> <div><div class="dm-t">' +
       esc(c[0]) + '</div>\n<div class="dm-s">' + esc(t('centerCaption')) + '</div></div></div>\n<div class="dm-list">';
     for (var i = 0; i < POSITION_KEYS.length; i++) {
       var key = POSITION_KEYS[i];
