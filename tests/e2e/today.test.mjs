@@ -42,8 +42,9 @@ function dayPillar(y, m, d) {
 
 const js = (driver, code, ...args) => driver.executeScript(code, ...args);
 
+// Every error the page wrote to its console (uncaught ones included).
 function pageErrors(app) {
-  return app.consoleLines().filter((l) => /velor:\/\/app\/(app\.js|lib\/bazi\.bundle\.js|index\.html)/.test(l) && /Error|Uncaught/.test(l));
+  return app.consoleLines().filter((l) => /CONSOLE (JS )?ERROR/.test(l));
 }
 
 describe('Today for a stored profile', () => {
