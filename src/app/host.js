@@ -91,12 +91,21 @@ function openOther(id) {
 }
 
 // Links and forms inside a calculator never navigate the application page
-// away: a link to another calculator opens it here, other links stay inert,
-// and a form submission that the engine did not handle is dropped.
+// away: a link to another calculator (or an element with data-calc, which
+// the frame's wiring never sees in a fragment) opens it here, other links
+// stay inert, and a form submission that the engine did not handle is
+// dropped.
 function guardNavigation(mount) {
   mount.addEventListener('click', (ev) => {
     if (ev.defaultPrevented) return;
-    const a = ev.target && ev.target.closest ? ev.target.closest('a[href]') : null;
+    const target = ev.target && ev.target.closest ? ev.target : null;
+    const opener = target ? target.closest('[data-calc]') : null;
+    if (opener && mount.contains(opener) && CALCS.some((c) => c.id === opener.getAttribute('data-calc'))) {
+      ev.preventDefault();
+      openOther(opener.getAttribute('data-calc'));
+      return;
+    }
+    const a = target ? target.closest('a[href]') : null;
     if (!a || !mount.contains(a)) return;
     const href = a.getAttribute('href') || '';
     if (href.startsWith('#') || /^javascript:/i.test(href)) return;

@@ -172,6 +172,14 @@ test('links to other calculators open them in the app; other links stay inert', 
   assert.equal(state.calc, 'kalkulyator-bazi');
   assert.equal(page.mount.querySelector('.ab-title').textContent, 'БаЦзы · 4 столпа');
   assert.match(fetches[fetches.length - 1], /^\/calc-widgets\/kalkulyator-bazi\.html/);
+
+  // an element with data-calc drawn by an engine opens that calculator too
+  await open('vozrast-dushi');
+  page.advance(0);
+  page.document.getElementById('sa-res').insertAdjacentHTML('beforeend', '<button id="to-matrix" data-calc="matrica-sudby">Матрица</button>');
+  page.click('#to-matrix');
+  assert.equal(state.calc, 'matrica-sudby');
+  assert.equal(page.mount.querySelector('.ab-title').textContent, 'Матрица судьбы');
 });
 
 test('a form submission inside a calculator never leaves the page', async () => {
