@@ -52,11 +52,14 @@ export function takeScripts(mount) {
 }
 
 // Deletes the article prose, except prose that holds a form control or the
-// engines' mount.
+// engines' mount. Style elements are kept where the prose was: fragments
+// put the styles of their results anywhere.
 export function stripProse(mount) {
   for (const el of mount.querySelectorAll('.rich-content')) {
     if (!mount.contains(el)) continue;
-    if (!el.querySelector(FORM_CONTROLS)) el.remove();
+    if (el.querySelector(FORM_CONTROLS)) continue;
+    for (const style of el.querySelectorAll('style')) el.parentNode.insertBefore(style, el);
+    el.remove();
   }
 }
 

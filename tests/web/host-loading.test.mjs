@@ -72,6 +72,8 @@ test('fragment: path, prose removal, scripts in order around a failed load, one 
   assert.equal(m.querySelector('#prose-only'), null);
   assert.equal(m.querySelector('#prose-unclosed'), null, 'the unclosed prose around the scripts goes too');
   assert.ok(m.querySelector('style#frag-style'));
+  assert.equal(m.querySelector('style#prose-style').previousElementSibling, m.querySelector('#prose-with-form'),
+    'a style inside removed prose stays where the prose was');
   assert.equal(m.querySelectorAll('script').length, 0);
 
   // each external script fresh (query replaced by ?t=), the missing one skipped
