@@ -221,7 +221,7 @@
       mount.innerHTML = '<div class="calc-box dm-box"><div class="calc-inputs-row"><div><label for="dm-date">' +
         esc(t('dateLabel')) + '</label><input type="date" id="dm-date" value="' + DEFAULT_DATE + '"></div></div>' +
         '<button type="button" id="dm-go" class="calc-submit-btn">' + esc(t('button')) + '</button>' +
-        '<div id="dm-res" class="calc-res" hidden></div></div>';
+        '<div id="dm-res" class="calc-res" aria-live="polite" hidden></div></div>';
       btn = document.getElementById('dm-go');
     }
     btn.addEventListener('click', onGo);

@@ -181,7 +181,7 @@
       mount.innerHTML = '<div class="calc-box sa-box"><div class="calc-inputs-row"><div><label for="sa-date">' +
         esc(t('dateLabel')) + '</label><input type="date" id="sa-date" value="' + DEFAULT_DATE + '"></div></div>' +
         '<button type="button" id="sa-go" class="calc-submit-btn">' + esc(t('button')) + '</button>' +
-        '<div id="sa-res" class="calc-res" hidden></div></div>';
+        '<div id="sa-res" class="calc-res" aria-live="polite" hidden></div></div>';
       btn = document.getElementById('sa-go');
     }
     btn.addEventListener('click', onGo);
