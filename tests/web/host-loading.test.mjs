@@ -15,13 +15,14 @@ const { state, BASE_PATH } = await import('../../src/app/state.js');
 const { openCalc, calcIdOfHref, LOAD_FAILED } = await import('../../src/app/host.js');
 
 const PROSE = readFileSync(path.join(ROOT, 'tests/fixtures/host/prose.html'), 'utf8');
+const MEGA = readFileSync(path.join(ROOT, 'tests/fixtures/host/mega-report.html'), 'utf8').replace(' data-mega-done="3/4"', '');
 const PROFILE = {
   name: 'Анна', date: '1990-05-15', time: '07:05', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3,
   gender: 'f', lny: false, gua: { gua: 8, element: 'Земля', good: [] },
 };
 
 page.useFakeTimers();
-let fetches = installFetch({ prose: PROSE, broken: new TypeError('network') });
+let fetches = installFetch({ prose: PROSE, broken: new TypeError('network'), 'mega-kalkulyator': MEGA });
 const scriptLoads = installScriptLoader(page.window);
 
 function start() {
@@ -192,4 +193,25 @@ test('a form submission inside a calculator never leaves the page', async () => 
   const ev = new page.window.Event('submit', { bubbles: true, cancelable: true });
   form.dispatchEvent(ev);
   assert.ok(ev.defaultPrevented);
+});
+
+test('unified report: summary and journal once the report is done, at the latest after 45 polls', async () => {
+  const MEGA_ROW = { id: 'mega-kalkulyator', n: 'Единый отчёт (всё)', ic: '🌟' };
+  start();
+  await openCalc(MEGA_ROW, PROFILE);
+  const report = () => page.document.getElementById('mega-report');
+  page.advance(5000);
+  assert.equal(page.document.querySelector('.sum-grid'), null, 'not before the completion mark');
+  assert.equal(localStorage.getItem('velor_calclog'), null);
+  report().setAttribute('data-mega-done', '17/18');
+  page.advance(500);
+  assert.equal(page.document.querySelectorAll('.sum-grid .sum-card').length, 3);
+  assert.equal(JSON.parse(localStorage.getItem('velor_calclog'))[0].id, 'mega-kalkulyator');
+
+  start();
+  await openCalc(MEGA_ROW, PROFILE);
+  page.advance(45 * 500 - 1);
+  assert.equal(page.document.querySelector('.sum-grid'), null);
+  page.advance(1);
+  assert.ok(page.document.querySelector('.sum-grid'), 'after about 22.5 s without the mark');
 });
