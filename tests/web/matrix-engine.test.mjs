@@ -84,3 +84,16 @@ test('no mount and no form: nothing happens', async () => {
   const { document } = await loadCalcPage('<div id="other"></div><script src="/engines/destiny-matrix.js"></script>');
   assert.equal(document.getElementById('dm-go'), null);
 });
+
+test('other document languages: own table, English for a language without one', async () => {
+  for (const [lang, centre, button] of [
+    ['zh', '倒吊人', '生成命运矩阵 →'],
+    ['es', 'El Colgado', 'Construir la matriz del destino →'],
+    ['de', 'The Hanged Man', 'Build the destiny matrix →'],
+  ]) {
+    const { window, document } = await loadCalcPage('matrica-sudby', { lang });
+    assert.equal(document.getElementById('dm-go').textContent, button, lang);
+    click(window, 'dm-go');
+    assert.equal(document.querySelector('#dm-res .dm-t').textContent, centre, lang);
+  }
+});

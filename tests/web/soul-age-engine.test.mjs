@@ -91,3 +91,18 @@ test('an existing sa-go form is used and nothing is rendered', async () => {
   click(window, 'sa-go');
   assert.equal(document.querySelector('#sa-res .sa-big').textContent, '4');
 });
+
+test('other document languages: own texts, English for a language without a table', async () => {
+  for (const [lang, title, master] of [
+    ['es', 'Alma experimentada', 'Número maestro 22 — el constructor.'],
+    ['hi', 'अनुभवी आत्मा', 'मास्टर अंक 22 — निर्माता।'],
+    ['fr', 'Experienced soul', 'Master number 22 — the builder.'],
+  ]) {
+    const { window, document } = await loadCalcPage('vozrast-dushi', { lang });
+    setValue(window, 'sa-date', '1950-01-06');
+    click(window, 'sa-go');
+    assert.equal(document.querySelector('#sa-res .sa-t').textContent, title, lang);
+    assert.equal(document.querySelector('#sa-res .sa-master b').textContent, master, lang);
+    assert.ok(document.querySelector('#sa-res .sa-master i').textContent.includes(title), lang);
+  }
+});

@@ -63,6 +63,14 @@
         9: 'Alma antigua', 10: 'Alma estelar · Pléyades', 11: 'Alma estelar · Orión', 12: 'Alma estelar · Sirio'
       },
       tiers: ['alma joven', 'alma experimentada', 'alma madura / vieja', 'alma estelar'],
+      masters: {
+        11: '<b>Número maestro 11 — el intuitivo.</b> El más espiritual de los números maestros: intuición aguda, inspiración, canal de ideas entre mundos. Necesita enraizarse, o se convierte en ansiedad y tensión nerviosa. En la edad del alma, el 11 es el alma estelar de Orión.',
+        22: '<b>Número maestro 22 — el constructor.</b> El número más fuerte: une una gran visión con la práctica y puede convertir grandes proyectos en realidad material. La presión del propio potencial es grande: no temas la escala de tu misión. Número base 4 (cimientos, trabajo, orden).',
+        33: '<b>Número maestro 33 — el maestro.</b> El número del amor incondicional, la sanación y la guía del más alto nivel. Servicio a través del amor; el riesgo es el sacrificio total. Número base 6 (cuidado, armonía, hogar). El más raro de los números maestros.'
+      },
+      reduces: function (n, stage) {
+        return ' <i>En la edad del alma este número se reduce a ' + n + ' (' + stage + '), pero lleva la vibración maestra en su base.</i>';
+      },
       line: function (n, tier, raw) {
         return 'La edad de su alma es el número ' + n + ' (' + tier + '). Suma de los dígitos: ' + raw + (raw !== n ? ' → ' + n : '');
       },
@@ -76,6 +84,14 @@
         7: '智慧灵魂', 8: '古老灵魂', 9: '远古灵魂', 10: '星际灵魂 · 昴宿星', 11: '星际灵魂 · 猎户座', 12: '星际灵魂 · 天狼星'
       },
       tiers: ['年轻灵魂', '有经验的灵魂', '成熟 / 古老灵魂', '星际灵魂'],
+      masters: {
+        11: '<b>大师数 11 — 直觉者。</b>最具灵性的大师数：敏锐的直觉、灵感，是世界之间思想的传导者。需要脚踏实地，否则会变成焦虑与神经紧张。在灵魂年龄体系中，11 是猎户座的星际灵魂。',
+        22: '<b>大师数 22 — 建造者。</b>最强大的数字：把宏大的愿景与实践结合，能把伟大的构想化为物质现实。自身潜能带来的压力很大：不要害怕使命的规模。基础数为 4（根基、劳动、秩序）。',
+        33: '<b>大师数 33 — 导师。</b>无条件的爱、疗愈与最高层次指引之数。以爱服务；风险是完全的自我牺牲。基础数为 6（关怀、和谐、家庭）。最罕见的大师数。'
+      },
+      reduces: function (n, stage) {
+        return ' <i>在灵魂年龄中，这个数字归为 ' + n + '（' + stage + '），但其根基中带有大师数的振动。</i>';
+      },
       line: function (n, tier, raw) {
         return '你的灵魂年龄是数字 ' + n + '（' + tier + '）。日期数字之和：' + raw + (raw !== n ? ' → ' + n : '');
       },
@@ -89,6 +105,14 @@
         7: 'बुद्धिमान आत्मा', 8: 'पुरानी आत्मा', 9: 'प्राचीन आत्मा', 10: 'तारा आत्मा · कृत्तिका', 11: 'तारा आत्मा · ओरायन', 12: 'तारा आत्मा · सिरियस'
       },
       tiers: ['युवा आत्मा', 'अनुभवी आत्मा', 'परिपक्व / पुरानी आत्मा', 'तारा आत्मा'],
+      masters: {
+        11: '<b>मास्टर अंक 11 — अंतर्ज्ञानी।</b> मास्टर अंकों में सबसे आध्यात्मिक: तीव्र अंतर्ज्ञान, प्रेरणा, लोकों के बीच विचारों का माध्यम। इसे धरातल चाहिए, वरना यह चिंता और तनाव बन जाता है। आत्मा की आयु में 11 ओरायन की तारा आत्मा है।',
+        22: '<b>मास्टर अंक 22 — निर्माता।</b> सबसे शक्तिशाली अंक: विशाल दृष्टि को व्यवहार से जोड़ता है और बड़ी योजनाओं को भौतिक वास्तविकता में बदल सकता है। अपनी क्षमता का दबाव बड़ा है: अपने मिशन के विस्तार से न डरें। मूल अंक 4 (नींव, परिश्रम, व्यवस्था)।',
+        33: '<b>मास्टर अंक 33 — शिक्षक।</b> निःशर्त प्रेम, उपचार और सर्वोच्च मार्गदर्शन का अंक। प्रेम के माध्यम से सेवा; जोखिम — पूर्ण आत्म-बलिदान। मूल अंक 6 (देखभाल, सामंजस्य, घर)। मास्टर अंकों में सबसे दुर्लभ।'
+      },
+      reduces: function (n, stage) {
+        return ' <i>आत्मा की आयु में यह अंक ' + n + ' (' + stage + ') तक घटता है, पर इसके मूल में मास्टर कंपन है।</i>';
+      },
       line: function (n, tier, raw) {
         return 'आपकी आत्मा की आयु — अंक ' + n + ' (' + tier + ')। तिथि के अंकों का योग: ' + raw + (raw !== n ? ' → ' + n : '');
       },
