@@ -159,6 +159,12 @@ function isOffline() {
   }
 }
 
+// The shell answers every path on the origin with a document; for a fragment
+// that is not built in, that document is the start page, not a calculator.
+function isStartPage(html) {
+  return /<div id="app"[\s>]/.test(html);
+}
+
 // Opens catalog row `calc` for profile `p`. Resolves when the scripts have
 // run and the form wait has started (or the failure is shown).
 export async function openCalc(calc, p = loadProfile()) {
@@ -171,6 +177,7 @@ export async function openCalc(calc, p = loadProfile()) {
     const res = await fetch(`/calc-widgets/${calc.id}.html?t=${Date.now()}`);
     if (res.status >= 400) throw new Error(String(res.status));
     html = await res.text();
+    if (isStartPage(html)) throw new Error('no such calculator');
   } catch (_) {
     if (mount.isConnected) fail(mount);
     return;
