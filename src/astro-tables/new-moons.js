@@ -3,18 +3,7 @@
 // geocentric longitude equal to the Sun's), ascending, from the last one
 // before 1899-11-01 to the first one after 2101-03-01.
 
-const DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_';
-function decodeGaps(first, minGapMs, text) {
-  const out = [first];
-  let v = first;
-  for (let i = 0; i < text.length; i += 5) {
-    let g = 0;
-    for (let k = 0; k < 5; k++) g = g * 64 + DIGITS.indexOf(text[i + k]);
-    v += minGapMs + g;
-    out.push(v);
-  }
-  return out;
-}
+import { decodeGaps } from './gap-codec.js';
 
 export const NEW_MOON_MS = Object.freeze(decodeGaps(-2216609161333, 2505600000,
   '3GuzM355Ja2pWR02U58K29xgS1ynQr1vzHN21gHp2Hxb12eLOH32VRq3SlL53mOPt3quQI3br5038Atm2cx_r2B6d31u3bI1juNv' +

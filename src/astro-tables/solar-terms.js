@@ -2,22 +2,11 @@
 // Instants (true UTC milliseconds) at which the apparent Sun reaches each
 // multiple of 15°, 24 a year in calendar order from minor_cold (285°).
 
+import { decodeGaps } from './gap-codec.js';
+
 export const SOLAR_TERM_FIRST_YEAR = 1899;
 export const SOLAR_TERM_LAST_YEAR = 2100;
 export const SOLAR_TERM_KEYS = Object.freeze(['minor_cold', 'major_cold', 'start_of_spring', 'spring_showers', 'awakening_of_insects', 'spring_equinox', 'pure_brightness', 'grain_rain', 'start_of_summer', 'grain_buds', 'grain_in_ear', 'summer_solstice', 'minor_heat', 'major_heat', 'start_of_autumn', 'end_of_heat', 'white_dew', 'autumn_equinox', 'cold_dew', 'frost', 'start_of_winter', 'minor_snow', 'major_snow', 'winter_solstice']);
-
-const DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_';
-function decodeGaps(first, minGapMs, text) {
-  const out = [first];
-  let v = first;
-  for (let i = 0; i < text.length; i += 5) {
-    let g = 0;
-    for (let k = 0; k < 5; k++) g = g * 64 + DIGITS.indexOf(text[i + k]);
-    v += minGapMs + g;
-    out.push(v);
-  }
-  return out;
-}
 
 const TERMS_MS = decodeGaps(-2240134953595, 1209600000,
   '3k5im3zv3_4Itm14r41F5P3Pz65pPh6lJ1l7RT3I7-utv8UTb88nS8m8xGHi8tzpV8f7cy8GRyk7jOj876cDM6PcLu5lnrx554qn' +
