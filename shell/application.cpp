@@ -19,8 +19,8 @@ void forbidMaximise(GtkWidget* window) {
   g_signal_connect(window, "realize", G_CALLBACK(+[](GtkWidget* w, gpointer) {
                      GdkWindow* gdk = gtk_widget_get_window(w);
                      if (gdk) {
-                       gdk_window_set_functions(
-                           gdk, static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MAXIMIZE));
+                       gdk_window_set_functions(gdk,
+                                                static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MAXIMIZE));
                      }
                    }),
                    nullptr);

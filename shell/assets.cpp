@@ -16,9 +16,9 @@ const AssetTable& AssetTable::embedded() {
 }
 
 const AssetEntry* AssetTable::find(std::string_view key) const {
-  const AssetEntry* it = std::lower_bound(
-      begin(), end(), key,
-      [](const AssetEntry& e, std::string_view k) { return std::string_view(e.path) < k; });
+  const AssetEntry* it = std::lower_bound(begin(), end(), key, [](const AssetEntry& e, std::string_view k) {
+    return std::string_view(e.path) < k;
+  });
   if (it != end() && std::string_view(it->path) == key) return it;
   return nullptr;
 }
@@ -63,8 +63,7 @@ std::string percentDecode(std::string_view text) {
   return std::string(valid.get());
 }
 
-std::string resolveAssetKey(std::string_view uri,
-                            const std::function<bool(const std::string&)>& exists) {
+std::string resolveAssetKey(std::string_view uri, const std::function<bool(const std::string&)>& exists) {
   std::string raw = uriPath(uri);
   if (!raw.empty() && raw.back() == '/') raw.pop_back();
   std::string path = percentDecode(raw);
@@ -108,8 +107,8 @@ std::string mimeTypeFor(std::string_view key, std::string_view bytes) {
 bool decompressAsset(const AssetEntry& entry, std::string& out, GErrorPtr& error) {
   out.resize(entry.rawSize);
   std::size_t decodedSize = entry.rawSize;
-  const BrotliDecoderResult result = BrotliDecoderDecompress(
-      entry.size, entry.data, &decodedSize, reinterpret_cast<std::uint8_t*>(out.data()));
+  const BrotliDecoderResult result = BrotliDecoderDecompress(entry.size, entry.data, &decodedSize,
+                                                             reinterpret_cast<std::uint8_t*>(out.data()));
   if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != entry.rawSize) {
     error.reset(g_error_new(shellErrorQuark(), static_cast<int>(ShellError::kDecompression),
                             "cannot decompress asset %s", entry.path));

@@ -47,8 +47,7 @@ std::string percentDecode(std::string_view text);
 
 // The asset key a request URI is answered with, or "" when nothing matches.
 // Lookup order: the path, path + ".html", path + "/index.html", "index.html".
-std::string resolveAssetKey(std::string_view uri,
-                            const std::function<bool(const std::string&)>& exists);
+std::string resolveAssetKey(std::string_view uri, const std::function<bool(const std::string&)>& exists);
 std::string resolveAssetKey(std::string_view uri, const AssetTable& table);
 
 // Content type: fixed for html/js/css, otherwise sniffed from the bytes, then

@@ -115,16 +115,16 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
 const char* bridgeScriptSource() { return kBridgeScript; }
 
 void installBridge(WebKitUserContentManager* manager, WebKitWebView* view) {
-  WebKitUserScript* script = webkit_user_script_new(
-      kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 
   const std::string signal = std::string("script-message-with-reply-received::") + config::kBridgeHandler;
   g_signal_connect(manager, signal.c_str(), G_CALLBACK(onMessage), view);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, config::kBridgeHandler,
-                                                                        nullptr);
+                                                                         nullptr);
 }
 
 }  // namespace velor

@@ -31,7 +31,8 @@ void onReport(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointe
   static bool reported = false;
   if (reported) return;
   reported = true;
-  std::printf("first-drawn-epoch-ms %.3f\n", jsc_value_to_double(webkit_javascript_result_get_js_value(result)));
+  std::printf("first-drawn-epoch-ms %.3f\n",
+              jsc_value_to_double(webkit_javascript_result_get_js_value(result)));
   std::fflush(stdout);
 }
 
@@ -40,8 +41,9 @@ void onReport(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointe
 const char* firstDrawnProbeSource() { return kProbe; }
 
 void reportFirstDrawn(WebKitUserContentManager* manager) {
-  WebKitUserScript* script = webkit_user_script_new(kProbe, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(kProbe, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   g_signal_connect(manager, "script-message-received::velorFirstDrawn", G_CALLBACK(onReport), nullptr);

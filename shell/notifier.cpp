@@ -11,9 +11,8 @@ GVariantPtr notifyArguments(const std::string& executableName, const Notificatio
   g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-  GVariant* args = g_variant_new("(susssasa{sv}i)", executableName.c_str(), 0u,
-                                 executableName.c_str(), request.title.c_str(),
-                                 request.body.c_str(), &actions, &hints, -1);
+  GVariant* args = g_variant_new("(susssasa{sv}i)", executableName.c_str(), 0u, executableName.c_str(),
+                                 request.title.c_str(), request.body.c_str(), &actions, &hints, -1);
   return GVariantPtr(g_variant_ref_sink(args));
 }
 
@@ -37,8 +36,8 @@ void deliver(GTask* task, gpointer, gpointer taskData, GCancellable*) {
     GVariantPtr args = notifyArguments(executableName(), *request);
     GVariantPtr reply(g_dbus_connection_call_sync(
         bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-        "org.freedesktop.Notifications", "Notify", args.get(), G_VARIANT_TYPE("(u)"),
-        G_DBUS_CALL_FLAGS_NONE, -1, nullptr, ErrorOut(error)));
+        "org.freedesktop.Notifications", "Notify", args.get(), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+        -1, nullptr, ErrorOut(error)));
   }
   // Delivery failures are deliberately silent: the page was already told "sent".
   g_task_return_boolean(task, TRUE);

@@ -80,9 +80,9 @@ void installOfflineFilter(WebKitUserContentManager* manager, const char* storeDi
                           std::function<void(GError*)> done) {
   GObjectPtr<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(storeDirectory));
   GBytesPtr rules(g_bytes_new_static(kRules, std::strlen(kRules)));
-  auto job = std::make_unique<FilterJob>(FilterJob{
-      GObjectPtr<WebKitUserContentManager>(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))),
-      std::move(done)});
+  auto job = std::make_unique<FilterJob>(
+      FilterJob{GObjectPtr<WebKitUserContentManager>(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))),
+                std::move(done)});
   // The callback takes the job over.
   webkit_user_content_filter_store_save(store.get(), kFilterId, rules.get(), nullptr, onFilterSaved,
                                         job.release());

@@ -31,8 +31,8 @@ std::string compress(const std::string& raw) {
   std::size_t size = BrotliEncoderMaxCompressedSize(raw.size());
   if (size == 0) size = raw.size() + 1024;
   std::string out(size, '\0');
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC,
-                             raw.size(), reinterpret_cast<const uint8_t*>(raw.data()), &size,
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, raw.size(),
+                             reinterpret_cast<const uint8_t*>(raw.data()), &size,
                              reinterpret_cast<uint8_t*>(out.data()))) {
     throw std::runtime_error("brotli compression failed");
   }
@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
     }
     os << "}  // namespace\n\nconst AssetEntry kAssetEntries[] = {\n";
     for (const Row& r : rows) {
-      os << "    {" << cppString(r.key) << ", kBlob" << r.blob << ", " << blobs[r.blob].size()
-         << ", " << r.rawSize << "},\n";
+      os << "    {" << cppString(r.key) << ", kBlob" << r.blob << ", " << blobs[r.blob].size() << ", "
+         << r.rawSize << "},\n";
     }
     os << "};\nconst std::size_t kAssetCount = " << rows.size() << ";\n\n}  // namespace velor\n";
     if (!os) throw std::runtime_error(std::string("cannot write ") + argv[2]);

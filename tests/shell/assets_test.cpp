@@ -9,7 +9,7 @@ namespace velor {
 namespace {
 
 const std::set<std::string> kKeys = {
-    "/index.html", "/app.js", "/app.css", "/calc-widgets/kalkulyator-bazi.html",
+    "/index.html",      "/app.js",      "/app.css", "/calc-widgets/kalkulyator-bazi.html",
     "/docs/index.html", "/привет.html", "/a b.js",
 };
 
@@ -29,7 +29,8 @@ TEST(ResolveAssetKey, LookupOrderAndNormalisation) {
       {"velor://app/index.html", "/index.html"},
       {"velor://app/app.js?v=25", "/app.js"},
       {"velor://app/app.css?v=10#top", "/app.css"},
-      {"velor://app/calc-widgets/kalkulyator-bazi.html?t=1734000000000", "/calc-widgets/kalkulyator-bazi.html"},
+      {"velor://app/calc-widgets/kalkulyator-bazi.html?t=1734000000000",
+       "/calc-widgets/kalkulyator-bazi.html"},
       {"velor://app/calc-widgets/kalkulyator-bazi", "/calc-widgets/kalkulyator-bazi.html"},
       {"velor://app/docs/", "/docs/index.html"},
       {"velor://app/docs", "/docs/index.html"},
@@ -63,8 +64,8 @@ TEST(PercentDecode, Utf8AndInvalidSequences) {
       {"a%2fb", "a/b"},
       {"100%", "100%"},
       {"%zz%4", "%zz%4"},
-      {"%FF", "\xEF\xBF\xBD"},                // lone invalid byte -> U+FFFD
-      {"x%D0y", "x\xEF\xBF\xBDy"},            // truncated sequence
+      {"%FF", "\xEF\xBF\xBD"},      // lone invalid byte -> U+FFFD
+      {"x%D0y", "x\xEF\xBF\xBDy"},  // truncated sequence
       {"%E2%82%AC", "€"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(percentDecode(in), out) << in;

@@ -9,8 +9,7 @@ TEST(NotifyArguments, MatchTheDesktopNotificationCall) {
   GVariantPtr args = notifyArguments("velor", {"Велор — прогноз дня", "Сегодня: гармония"});
   ASSERT_TRUE(g_variant_is_of_type(args.get(), G_VARIANT_TYPE("(susssasa{sv}i)")));
   GCharPtr text(g_variant_print(args.get(), FALSE));
-  EXPECT_STREQ(text.get(),
-               "('velor', 0, 'velor', 'Велор — прогноз дня', 'Сегодня: гармония', [], {}, -1)");
+  EXPECT_STREQ(text.get(), "('velor', 0, 'velor', 'Велор — прогноз дня', 'Сегодня: гармония', [], {}, -1)");
 }
 
 TEST(NotifyArguments, TextIsPassedVerbatim) {
