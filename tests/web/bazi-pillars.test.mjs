@@ -103,13 +103,13 @@ test('pillars agree with the independent derivation, also within a minute of maj
       instants.push(t - 40000, t, t + 40000);
     }
   }
-  // Pseudo-random instants over the whole range (fixed seed).
-  let seed = 20240204;
+  // Pseudo-random instants over the whole range (fixed starting state).
+  let lcgState = 20240204;
   const lo = Date.UTC(1900, 0, 1);
   const hi = Date.UTC(2099, 11, 31, 23, 59);
   for (let k = 0; k < 400; k++) {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    instants.push(lo + Math.floor((seed / 2147483648) * (hi - lo) / 60000) * 60000);
+    lcgState = (lcgState * 1103515245 + 12345) % 2147483648;
+    instants.push(lo + Math.floor((lcgState / 2147483648) * (hi - lo) / 60000) * 60000);
   }
   let checked = 0;
   for (const ms of instants) {

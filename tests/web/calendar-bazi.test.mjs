@@ -50,8 +50,8 @@ function inJieWindow(ms) {
 
 test('both engines agree wherever their rules agree', () => {
   // A fixed pseudo-random spread of civil minutes over 1900–2099.
-  let seed = 20240204;
-  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+  let lcgState = 20240204;
+  const next = () => (lcgState = (lcgState * 1103515245 + 12345) % 2147483648) / 2147483648;
   const from = Date.UTC(1900, 0, 1);
   const to = Date.UTC(2099, 11, 31);
   let compared = 0;
