@@ -100,7 +100,10 @@ async function main() {
   console.log(`web root: ${owners.size} files in ${path.relative(ROOT, finalDir) || finalDir}`);
 }
 
-main().catch((err) => {
+main().catch(async (err) => {
   console.error(err.message || err);
+  // Leave no half-built web root behind.
+  const parent = path.resolve(process.argv[2] || path.join(ROOT, 'build', 'web'));
+  await fs.rm(`${parent}.building-${process.pid}`, { recursive: true, force: true });
   process.exit(1);
 });
