@@ -105,6 +105,18 @@ export function fillMultiples(series, angles, sinK, cosK) {
   }
 }
 
+// One periodic term: amplitude polynomials in T (cosine and sine interleaved,
+// highest power first) times the cosine and sine of the argument.
+function harmonicTerm(coefficients, start, width, T, cosArg, sinArg) {
+  let cc = 0;
+  let ss = 0;
+  for (let k = 0; k < width; k += 2) {
+    cc = cc * T + coefficients[start + k];
+    ss = ss * T + coefficients[start + k + 1];
+  }
+  return cc * cosArg + ss * sinArg;
+}
+
 /**
  * Sums the series at time T (the amplitude variable) with the multiples
  * prepared by fillMultiples. Returns [S_lon, S_lat, S_rad] in the table's own
@@ -164,33 +176,9 @@ export function sumSeries(series, T, sinK, cosK, reduceLonPolynomial, out) {
     }
     const d = terms[ti++];
     const width = 2 * (d + 1);
-    if (lon) {
-      let cc = 0;
-      let ss = 0;
-      for (let k = 0; k < width; k += 2) {
-        cc = cc * T + lon[ci + k];
-        ss = ss * T + lon[ci + k + 1];
-      }
-      sLon += cc * cu + ss * su;
-    }
-    if (lat) {
-      let cc = 0;
-      let ss = 0;
-      for (let k = 0; k < width; k += 2) {
-        cc = cc * T + lat[ci + k];
-        ss = ss * T + lat[ci + k + 1];
-      }
-      sLat += cc * cu + ss * su;
-    }
-    if (rad) {
-      let cc = 0;
-      let ss = 0;
-      for (let k = 0; k < width; k += 2) {
-        cc = cc * T + rad[ci + k];
-        ss = ss * T + rad[ci + k + 1];
-      }
-      sRad += cc * cu + ss * su;
-    }
+    if (lon) sLon += harmonicTerm(lon, ci, width, T, cu, su);
+    if (lat) sLat += harmonicTerm(lat, ci, width, T, cu, su);
+    if (rad) sRad += harmonicTerm(rad, ci, width, T, cu, su);
     ci += width;
   }
   out[0] = sLon;
