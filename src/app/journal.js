@@ -1,7 +1,7 @@
 // After a calculator ran: the one-line journal record of its result, and for
 // the unified report the summary grid and the hiding of its online-only
 // synthesis box.
-import { esc } from './esc.js';
+import { esc } from '../lib/esc.js';
 import { calcLog, saveCalcLog } from './storage.js';
 import { NO_AUTO } from './autofill.js';
 

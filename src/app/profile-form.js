@@ -1,6 +1,6 @@
 // The profile form (onboarding and editing) and its saving: validation, city
 // resolution and the Gua number computed once at saving.
-import { esc } from './esc.js';
+import { esc } from '../lib/esc.js';
 import { saveProfile } from './storage.js';
 import { state } from './state.js';
 import { MONTHS } from './months.js';

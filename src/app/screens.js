@@ -1,7 +1,7 @@
 // Screens and navigation: the router, the frame (app bar, body, tab bar), the
 // wiring that runs after every drawing, and the catalog, History and Profile
 // screens. Every screen is an HTML string assigned to the mount as a whole.
-import { esc } from './esc.js';
+import { esc } from '../lib/esc.js';
 import { loadProfile, loadHistory, calcLog } from './storage.js';
 import { state, restorePath, mountEl } from './state.js';
 import { CALCS, catalogSections, findCalc } from './catalog.js';

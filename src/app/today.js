@@ -2,7 +2,7 @@
 // day and how it relates to the user's Gua element, the daily log, and the
 // test button of the morning notification. The frame calls wireToday(root)
 // after every drawing.
-import { esc } from './esc.js';
+import { esc } from '../lib/esc.js';
 import { loadProfile, loadHistory, saveHistory } from './storage.js';
 import { MONTHS } from './months.js';
 import { toneClass } from './tones.js';

@@ -1,7 +1,7 @@
 // Helpers shared by the date-only calculators (destiny matrix, soul age):
 // text lookup by document language, showing a result, and the form binding
 // that draws the calculator's own form when the page has none.
-import { esc } from '../app/esc.js';
+import { esc } from '../lib/esc.js';
 
 export { esc };
 
