@@ -1,25 +1,11 @@
 // Filling a calculator's form from the profile, by looking at field ids and
-// types, and pressing its calculate button.
+// types, and pressing its calculate button. Which calculators are treated
+// differently is the catalog's rule table.
+import { calcRule, NO_AUTO } from './catalog.js';
+import { dateParts } from '../lib/dates.js';
 
-// Calculators that are never calculated on the user's behalf: questionnaires,
-// card draws, a second person, or dates other than the birth date. Their
-// first person's fields are filled, nothing is pressed or journaled.
-export const NO_AUTO = [
-  'tip-lichnosti',
-  'kalkulyator-taro',
-  'i-czin',
-  'hd-sovmestimost',
-  'vybor-daty',
-  'vostozhny-goroskop-sovmestimost',
-  'panchang',
-  'yoga-kalendar',
-];
+export { NO_AUTO };
 
-// Date fields of these calculators keep the day their form shows (today).
-const KEEP_DATE = ['panchang', 'yoga-kalendar'];
-// Its year field is the year of the chart, not the birth year.
-const CURRENT_YEAR_CALC = 'letyashchie-zvezdy';
-const NO_DATES_CALC = 'vybor-daty';
 const FALLBACK_BIRTH_YEAR = 1990;
 const YEAR_MIN = 1900;
 const YEAR_MAX = 2100;
@@ -120,24 +106,24 @@ function isYearField(el, id) {
 
 // The value a plain field gets, or undefined to keep its own; `skipEvents`
 // when the field must not even hear events.
-function plainFieldValue(el, id, type, p, cid, years) {
+function plainFieldValue(el, id, type, p, rule, years) {
   if (LAT_RE.test(id)) return { value: str(p.lat) };
   if (LON_RE.test(id)) return { value: str(p.lon) };
   if (TZ_RE.test(id)) return { value: str(p.tz) };
   if (CITY_RE.test(id)) return { value: str(p.city) };
-  if (cid === NO_DATES_CALC) return { skipEvents: true };
-  if (type === 'date' || DATE_RE.test(id)) return KEEP_DATE.includes(cid) ? {} : { value: str(p.date) };
+  if (rule.noDates) return { skipEvents: true };
+  if (type === 'date' || DATE_RE.test(id)) return rule.keepDate ? {} : { value: str(p.date) };
   if (type === 'time' || TIME_RE.test(id)) return { value: str(p.time) };
   if (type === 'number') {
     if (!isYearField(el, id)) return {};
-    return { value: String(cid === CURRENT_YEAR_CALC ? years.current : years.birth) };
+    return { value: String(rule.currentYear ? years.current : years.birth) };
   }
   if (NAME_RE.test(id)) return { value: str(p.name) };
   return {};
 }
 
 function birthYearOf(p) {
-  const y = parseInt(String((p && p.date) || '').split('-')[0], 10);
+  const y = dateParts(p && p.date)[0];
   return y ? y : FALLBACK_BIRTH_YEAR;
 }
 
@@ -158,7 +144,8 @@ export function chooseButton(scope) {
 
 export function autofill(scope, p, cid) {
   p = p || {};
-  const interactive = NO_AUTO.includes(cid);
+  const rule = calcRule(cid);
+  const interactive = !!rule.noAuto;
   const years = { birth: birthYearOf(p), current: new Date().getFullYear() };
 
   for (const el of scope.querySelectorAll('input, select, textarea')) {
@@ -193,9 +180,9 @@ export function autofill(scope, p, cid) {
     }
     if (tag === 'INPUT' && NOT_A_VALUE.includes(type)) continue;
 
-    const rule = plainFieldValue(el, id, type, p, cid, years);
-    if (rule.skipEvents) continue;
-    if (rule.value !== undefined) el.value = rule.value;
+    const fill = plainFieldValue(el, id, type, p, rule, years);
+    if (fill.skipEvents) continue;
+    if (fill.value !== undefined) el.value = fill.value;
     dispatch(el);
   }
 

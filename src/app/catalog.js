@@ -51,6 +51,42 @@ export const CALC_CATS = [
 
 export const OTHER_SECTION = 'Прочее';
 
+// How the host treats a calculator beyond the fragment contract; a
+// calculator without a row gets the plain treatment (filled from the
+// profile, pressed, journaled).
+//   noAuto       never calculated on the user's behalf (questionnaires, card
+//                draws, a second person, dates other than the birth date):
+//                the first person's fields are filled, nothing is pressed or
+//                journaled
+//   keepDate     its date fields keep the day its form shows (today)
+//   currentYear  its year field is the year of the chart, not the birth year
+//   noDates      none of its date fields is filled, nor hears events
+export const CALC_RULES = {
+  'tip-lichnosti': { noAuto: true },
+  'kalkulyator-taro': { noAuto: true },
+  'i-czin': { noAuto: true },
+  'hd-sovmestimost': { noAuto: true },
+  'vybor-daty': { noAuto: true, noDates: true },
+  'vostozhny-goroskop-sovmestimost': { noAuto: true },
+  'panchang': { noAuto: true, keepDate: true },
+  'yoga-kalendar': { noAuto: true, keepDate: true },
+  'letyashchie-zvezdy': { currentYear: true },
+};
+
+// The full four-pillars chart (opened from Today) and the unified report
+// (which the host waits for and summarises).
+export const FULL_BAZI_ID = 'kalkulyator-bazi';
+export const REPORT_ID = 'mega-kalkulyator';
+
+const NO_RULE = Object.freeze({});
+
+export function calcRule(id) {
+  return Object.prototype.hasOwnProperty.call(CALC_RULES, id) ? CALC_RULES[id] : NO_RULE;
+}
+
+// The calculators never calculated on the user's behalf, in catalog-rule order.
+export const NO_AUTO = Object.keys(CALC_RULES).filter((id) => CALC_RULES[id].noAuto);
+
 export function findCalc(id, calcs = CALCS) {
   return calcs.find((c) => c.id === id) || null;
 }

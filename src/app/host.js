@@ -1,12 +1,13 @@
 // The calculator screen: fetches a calculator's fragment, strips its article
 // prose, runs its scripts in order as if the page had just loaded, fills the
 // form from the profile, presses its button and journals the result.
-import { frame, render } from './screens.js';
+import { frame } from './frame.js';
+import { navigate } from './navigation.js';
 import { loadProfile } from './storage.js';
 import { state, restorePath } from './state.js';
-import { CALCS } from './catalog.js';
-import { NO_AUTO, waitAndFill } from './autofill.js';
-import { afterCompute, hideMegaAiOffline, MEGA_ID } from './journal.js';
+import { CALCS, REPORT_ID } from './catalog.js';
+import { waitAndFill } from './autofill.js';
+import { afterCompute, hideMegaAiOffline } from './journal.js';
 
 export { NO_AUTO, genderKind, autofill, dispatch, waitAndFill, chooseButton } from './autofill.js';
 export { afterCompute, buildMegaSummary, hideMegaAiOffline } from './journal.js';
@@ -90,7 +91,7 @@ function openOther(id) {
   restorePath();
   state.tab = 'calc';
   state.calc = id;
-  render();
+  navigate();
 }
 
 // Links and forms inside a calculator never navigate the application page
@@ -204,7 +205,7 @@ export async function openCalc(calc, p = loadProfile()) {
     /* ignored */
   }
   waitAndFill(mount, p, 0, calc.id);
-  if (calc.id === MEGA_ID) {
+  if (calc.id === REPORT_ID) {
     if (isOffline()) hideMegaAiOffline(mount, 0);
     pollMega(mount, calc);
   } else {

@@ -2,10 +2,10 @@
 // the unified report the summary grid and the hiding of its online-only
 // synthesis box.
 import { esc } from '../lib/esc.js';
+import { dayKey } from '../lib/dates.js';
 import { calcLog, saveCalcLog } from './storage.js';
-import { NO_AUTO } from './autofill.js';
+import { calcRule, REPORT_ID } from './catalog.js';
 
-export const MEGA_ID = 'mega-kalkulyator';
 export const SUMMARY_CHARS = 140;
 export const MIN_SUMMARY_CHARS = 8;
 export const CARD_TITLE_CHARS = 44;
@@ -32,11 +32,6 @@ function visibleText(el) {
   return typeof t === 'string' ? t : el.textContent;
 }
 
-export function localDateKey(d = new Date()) {
-  const pad = (n) => String(n).padStart(2, '0');
-  return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}`;
-}
-
 // The element a calculator renders its result into: the report of class
 // mega-report first, then an id ending in "-res", then an id holding
 // "report" or "result".
@@ -57,19 +52,19 @@ export function addJournalRecord(rec) {
 }
 
 export function afterCompute(mount, calc) {
-  if (calc.id === MEGA_ID) {
+  if (calc.id === REPORT_ID) {
     try {
       buildMegaSummary(mount);
     } catch (_) {
       /* the report stays as drawn */
     }
   }
-  if (NO_AUTO.includes(calc.id)) return null;
+  if (calcRule(calc.id).noAuto) return null;
   const el = findResult(mount);
   if (!el) return null;
   const text = collapse(visibleText(el));
   if (Array.from(text).length < MIN_SUMMARY_CHARS) return null;
-  const rec = { id: calc.id, name: calc.n, ic: calc.ic, ts: localDateKey(), summary: cut(text, SUMMARY_CHARS) };
+  const rec = { id: calc.id, name: calc.n, ic: calc.ic, ts: dayKey(), summary: cut(text, SUMMARY_CHARS) };
   addJournalRecord(rec);
   return rec;
 }

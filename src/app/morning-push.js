@@ -1,13 +1,13 @@
 // The morning notification: while the page runs, a check at start and every
 // minute shows the day's reading once per calendar day, at the first check
-// in the 07:00 hour. Also the one way of showing a desktop notification.
+// in the 07:00 hour.
 import { readRaw, writeRaw, loadProfile, LAST_PUSH_KEY } from './storage.js';
-import { buildDaily, notifyBody } from './today.js';
+import { buildDaily, notifyBody } from './daily.js';
+import { fdNotify } from './notify.js';
 
 export const PUSH_HOUR = 7;
 export const PUSH_CHECK_MS = 60000;
 export const MORNING_TITLE_PREFIX = 'Велор — прогноз на ';
-export const NO_NOTIFICATIONS_ALERT = 'Уведомления доступны в установленном приложении.';
 
 // Local date without leading zeros ("2026-12-4"), the marker's own format.
 export function pushDay(d) {
@@ -49,34 +49,4 @@ export function scheduleMorningPush() {
 export function stopMorningPush() {
   if (timer !== null) clearInterval(timer);
   timer = null;
-}
-
-// Shows one desktop notification: through the shell bridge when there is
-// one, otherwise through the standard API, otherwise an alert.
-export function fdNotify(title, body) {
-  const shell = globalThis.VelorShell;
-  const bridge = shell && shell.notification;
-  if (bridge && typeof bridge.sendNotification === 'function') {
-    (async () => {
-      let granted = (await bridge.isPermissionGranted()) === true;
-      if (!granted) granted = (await bridge.requestPermission()) === 'granted';
-      if (granted) bridge.sendNotification({ title, body });
-    })().catch(() => {
-      /* delivery failures are silent */
-    });
-    return;
-  }
-  const Api = globalThis.Notification;
-  if (typeof Api !== 'function') {
-    globalThis.alert(NO_NOTIFICATIONS_ALERT);
-    return;
-  }
-  Promise.resolve()
-    .then(() => Api.requestPermission())
-    .then((perm) => {
-      if (perm === 'granted') new Api(title, { body });
-    })
-    .catch(() => {
-      /* delivery failures are silent */
-    });
 }

@@ -1,12 +1,14 @@
 // The profile form (onboarding and editing) and its saving: validation, city
 // resolution and the Gua number computed once at saving.
 import { esc } from '../lib/esc.js';
+import { dateParts, pad2, parseTime as parseClock } from '../lib/dates.js';
 import { saveProfile } from './storage.js';
 import { state } from './state.js';
 import { MONTHS } from './months.js';
 import { CITIES, DEFAULT_CITY } from './cities.js';
 import { computeGua } from './gua.js';
-import { render, brandMark } from './screens.js';
+import { brandMark } from './brand.js';
+import { navigate } from './navigation.js';
 
 export const YEAR_MIN = 1920;
 export const YEAR_MAX = 2035;
@@ -20,8 +22,6 @@ export function alertCity(text) {
     '» не распознан. Выберите город из списка (начните вводить название) или уточните координаты вручную — иначе расчёты натальной карты будут неточными.'
   );
 }
-
-const pad2 = (n) => String(n).padStart(2, '0');
 
 function options(values, selected, label = (v) => v) {
   return values
@@ -38,10 +38,10 @@ function range(from, to) {
 // Day, month and year fields in a fixed order (a browser date input would
 // follow the system locale).
 export function dateSelectors(iso) {
-  const parts = String(iso || '1990-01-01').split('-');
-  const y = parseInt(parts[0], 10) || 1990;
-  const m = parseInt(parts[1], 10) || 1;
-  const d = parseInt(parts[2], 10) || 1;
+  const [year, month, day] = dateParts(iso || '1990-01-01');
+  const y = year || 1990;
+  const m = month || 1;
+  const d = day || 1;
   return (
     '<div class="pf-date">' +
     `<select id="pf-day" aria-label="День">${options(range(1, 31), d)}</select>` +
@@ -54,13 +54,8 @@ export function dateSelectors(iso) {
 // Parse a stored "H:MM" / "HH:MM" time; anything else (or an impossible
 // hour or minute) gives 12:00.
 export function parseTime(t) {
-  const m = /^(\d{1,2}):(\d{2})$/.exec(typeof t === 'string' ? t : '');
-  if (m) {
-    const h = Number(m[1]);
-    const min = Number(m[2]);
-    if (h <= 23 && min <= 59) return { hour: pad2(h), min: pad2(min) };
-  }
-  return { hour: '12', min: '00' };
+  const c = typeof t === 'string' ? parseClock(t) : null;
+  return c ? { hour: pad2(c.hour), min: pad2(c.minute) } : { hour: '12', min: '00' };
 }
 
 // Hour and minute selects on a 24-hour clock (a browser time input may force
@@ -201,6 +196,6 @@ export function saveProfileForm() {
   state.editing = false;
   state.tab = 'today';
   state.calc = null;
-  render();
+  navigate();
   return true;
 }

@@ -1,58 +1,18 @@
-// Screens and navigation: the router, the frame (app bar, body, tab bar), the
-// wiring that runs after every drawing, and the catalog, History and Profile
-// screens. Every screen is an HTML string assigned to the mount as a whole.
+// Screens and navigation: the router that draws the screen for the current
+// navigation state, and the catalog, History and Profile screens. Every
+// screen is an HTML string assigned to the mount as a whole.
 import { esc } from '../lib/esc.js';
 import { loadProfile, loadHistory, calcLog } from './storage.js';
-import { state, restorePath, mountEl } from './state.js';
+import { state, mountEl } from './state.js';
 import { CALCS, catalogSections, findCalc } from './catalog.js';
 import { toneClass } from './tones.js';
-import { viewProfileForm, saveProfileForm } from './profile-form.js';
-import { viewToday, wireToday } from './today.js';
+import { viewProfileForm } from './profile-form.js';
+import { viewToday } from './today.js';
 import { openCalc } from './host.js';
+import { TABS, frame, wire, takeFocusRequest } from './frame.js';
+import { setRedraw } from './navigation.js';
 
-// The brand glyph: a single character in a red circle.
-export const BRAND_GLYPH = '風';
-
-export const TABS = [
-  { tab: 'today', ic: '🏠', label: 'Сегодня' },
-  { tab: 'calc', ic: '🧮', label: 'Калькуляторы' },
-  { tab: 'history', ic: '🕘', label: 'История' },
-  { tab: 'profile', ic: '👤', label: 'Профиль' },
-];
-
-const TAB_TITLES = { today: 'Сегодня', calc: 'Калькуляторы', history: 'История', profile: 'Профиль' };
-
-// Element to focus once the next drawing is done, so that keyboard users keep
-// their place when a whole screen is replaced.
-let focusAfterRender = null;
-
-export function brandMark(small) {
-  return `<span class="brand-mark${small ? ' sm' : ''}" aria-hidden="true">${BRAND_GLYPH}</span>`;
-}
-
-export function header(title, back) {
-  const left = back
-    ? '<button type="button" class="ab-back" data-back aria-label="Назад">‹</button>'
-    : brandMark(true);
-  return `<header class="appbar">${left}<b class="ab-title">${esc(title)}</b><span class="ab-r"></span></header>`;
-}
-
-export function bottomnav() {
-  const tabs = TABS.map((t) => {
-    const active = state.tab === t.tab;
-    return `<button type="button" class="tab${active ? ' active' : ''}" data-tab="${t.tab}"${
-      active ? ' aria-current="page"' : ''
-    }><span class="tab-ic" aria-hidden="true">${t.ic}</span>${t.label}</button>`;
-  }).join('');
-  return `<nav class="tabbar" aria-label="Разделы">${tabs}</nav>`;
-}
-
-export function frame(title, bodyHtml, back) {
-  const mount = mountEl();
-  if (!mount) return;
-  mount.innerHTML = header(title, back) + `<main class="body">${bodyHtml}</main>` + bottomnav();
-  wire();
-}
+const TAB_TITLES = Object.fromEntries(TABS.map((t) => [t.tab, t.label]));
 
 export function render() {
   const mount = mountEl();
@@ -82,91 +42,10 @@ export function render() {
 }
 
 function applyFocus(mount) {
-  const sel = focusAfterRender;
-  focusAfterRender = null;
+  const sel = takeFocusRequest();
   if (!sel) return;
   const el = mount.querySelector(sel);
   if (el && typeof el.focus === 'function') el.focus();
-}
-
-function cssAttr(value) {
-  return String(value).replace(/["\\]/g, '\\$&');
-}
-
-// Elements already wired: wire() may run again over the same drawing (for
-// example after a calculator has put its fragment in), and a second listener
-// would act twice.
-const wired = new WeakMap();
-
-function on(root, selector, fn) {
-  for (const el of root.querySelectorAll(selector)) {
-    let done = wired.get(el);
-    if (!done) wired.set(el, (done = new Set()));
-    if (done.has(selector)) continue;
-    done.add(selector);
-    el.addEventListener('click', (ev) => fn(el, ev));
-  }
-}
-
-export function wire() {
-  const root = mountEl();
-  if (!root) return;
-
-  on(root, '[data-back]', () => {
-    const left = state.calc;
-    restorePath();
-    state.calc = null;
-    focusAfterRender = left ? `[data-calc="${cssAttr(left)}"]` : null;
-    render();
-  });
-
-  on(root, '[data-tab]', (el) => {
-    const tab = el.getAttribute('data-tab');
-    restorePath();
-    state.tab = tab;
-    state.calc = null;
-    state.editing = false;
-    focusAfterRender = `.tabbar [data-tab="${cssAttr(tab)}"]`;
-    render();
-  });
-
-  on(root, '[data-calc]', (el) => {
-    state.tab = 'calc';
-    state.calc = el.getAttribute('data-calc');
-    focusAfterRender = '.ab-back';
-    render();
-  });
-
-  on(root, '#edit', () => {
-    state.editing = true;
-    focusAfterRender = '#pf-name';
-    render();
-  });
-
-  on(root, '#pf-save', () => {
-    focusAfterRender = '.tabbar .tab.active';
-    saveProfileForm();
-    focusAfterRender = null;
-  });
-
-  const city = root.querySelector('#pf-city');
-  const picker = globalThis.VelorCityPicker;
-  if (city && city.hasAttribute('data-velor-city') && picker && typeof picker.attach === 'function') {
-    try {
-      picker.attach(city, { latId: 'pf-lat', lonId: 'pf-lon', tzId: 'pf-tz' });
-    } catch (_) {
-      /* the form still works without suggestions */
-    }
-  }
-
-  on(root, '#pf-cancel', () => {
-    state.editing = false;
-    state.tab = 'profile';
-    focusAfterRender = '#edit';
-    render();
-  });
-
-  wireToday(root);
 }
 
 export function calcTile(c) {
@@ -255,3 +134,5 @@ export function viewProfile(p) {
     '<p class="muted center note">Эти данные подставляются во все калькуляторы автоматически.</p>'
   );
 }
+
+setRedraw(render);

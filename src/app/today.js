@@ -3,135 +3,18 @@
 // test button of the morning notification. The frame calls wireToday(root)
 // after every drawing.
 import { esc } from '../lib/esc.js';
+import { dateParts } from '../lib/dates.js';
 import { loadProfile, loadHistory, saveHistory } from './storage.js';
 import { MONTHS } from './months.js';
 import { toneClass } from './tones.js';
-import { fdNotify } from './morning-push.js';
-
-// Element of a heavenly stem and animal of an earthly branch.
-export const STEM_EL = {
-  '甲': 'Дерево', '乙': 'Дерево', '丙': 'Огонь', '丁': 'Огонь', '戊': 'Земля',
-  '己': 'Земля', '庚': 'Металл', '辛': 'Металл', '壬': 'Вода', '癸': 'Вода',
-};
-export const BRANCH_ANIMAL = {
-  '子': 'Крыса', '丑': 'Бык', '寅': 'Тигр', '卯': 'Кролик', '辰': 'Дракон', '巳': 'Змея',
-  '午': 'Лошадь', '未': 'Коза', '申': 'Обезьяна', '酉': 'Петух', '戌': 'Собака', '亥': 'Свинья',
-};
-// The engine's element codes in Russian.
-export const EN2RU = { EARTH: 'Земля', FIRE: 'Огонь', WOOD: 'Дерево', METAL: 'Металл', WATER: 'Вода' };
-// Generating cycle (each feeds the next) and controlling cycle.
-export const GEN = { 'Дерево': 'Огонь', 'Огонь': 'Земля', 'Земля': 'Металл', 'Металл': 'Вода', 'Вода': 'Дерево' };
-export const CTRL = { 'Дерево': 'Земля', 'Земля': 'Вода', 'Вода': 'Огонь', 'Огонь': 'Металл', 'Металл': 'Дерево' };
-
-const RU_ELEMENTS = Object.values(EN2RU);
-const has = (obj, k) => Object.prototype.hasOwnProperty.call(obj, k);
-const pad2 = (n) => String(n).padStart(2, '0');
-
-export const NOTIFY_TITLE = 'Велор — прогноз дня';
-export const NOTE_CHARS_IN_NOTIFICATION = 80;
-const FULL_BAZI_CALC = 'kalkulyator-bazi';
-const MEGA_CALC = 'mega-kalkulyator';
-
-export function ruEl(x) {
-  if (typeof x !== 'string') return null;
-  if (RU_ELEMENTS.includes(x)) return x;
-  const up = x.toUpperCase();
-  return has(EN2RU, up) ? EN2RU[up] : null;
-}
-
-function calculator(date, gender) {
-  const lib = globalThis.BaziLib;
-  if (!lib || typeof lib.BaziCalculator !== 'function') throw new Error('BaziLib is not loaded');
-  return new lib.BaziCalculator(date, gender).getCompleteAnalysis();
-}
-
-// The complete analysis for a stored birth date "YYYY-MM-DD", time "HH:MM"
-// (12:00 when absent) and gender "m"/"f". The civil fields are passed as UTC
-// fields; no time-zone conversion anywhere.
-export function baziOf(dateStr, timeStr, gender) {
-  const [y, m, d] = String(dateStr).split('-').map((s) => parseInt(s, 10));
-  const [hText, minText] = String(timeStr || '12:00').split(':');
-  let hour = parseInt(hText, 10);
-  if (Number.isNaN(hour)) hour = 12;
-  let minute = parseInt(minText, 10);
-  if (Number.isNaN(minute)) minute = 0;
-  const date = new Date(Date.UTC(y, m - 1, d, hour, minute, 0));
-  return calculator(date, gender === 'm' ? 'male' : 'female');
-}
-
-export function pillarView(pl) {
-  const gz = pl && typeof pl.chinese === 'string' ? pl.chinese : '';
-  return {
-    gz: gz || '—',
-    el: STEM_EL[gz.charAt(0)] || ruEl(pl && pl.element) || '—',
-    animal: BRANCH_ANIMAL[gz.charAt(1)] || (pl && pl.animal) || '—',
-  };
-}
-
-// Day pillar of the local calendar date of `dateObj`, charted at noon.
-export function dayEnergy(dateObj) {
-  const noon = new Date(Date.UTC(dateObj.getFullYear(), dateObj.getMonth(), dateObj.getDate(), 12, 0, 0));
-  const a = calculator(noon, 'male');
-  return pillarView(a && a.mainPillars ? a.mainPillars.day : null);
-}
-
-export function relation(dayEl, meEl) {
-  if (dayEl === meEl && has(GEN, dayEl)) {
-    return { tone: 'ровно', note: 'День в вашей стихии (' + meEl + ') — «своя» энергия. Хорошо для рутины.' };
-  }
-  if (has(GEN, dayEl) && GEN[dayEl] === meEl) {
-    return { tone: 'сильный', note: 'Стихия дня (' + dayEl + ') питает вашу (' + meEl + ') — прилив сил. Отличный день для важных дел.' };
-  }
-  if (has(GEN, meEl) && GEN[meEl] === dayEl) {
-    return { tone: 'отдача', note: 'Ваша стихия (' + meEl + ') питает день (' + dayEl + ') — вы отдаёте энергию. День про заботу; берегите ресурс.' };
-  }
-  if (has(CTRL, dayEl) && CTRL[dayEl] === meEl) {
-    return { tone: 'вызов', note: 'Стихия дня (' + dayEl + ') контролирует вашу (' + meEl + ') — действуйте мягко.' };
-  }
-  if (has(CTRL, meEl) && CTRL[meEl] === dayEl) {
-    return { tone: 'контроль', note: 'Вы контролируете стихию дня (' + dayEl + ') — вы у руля. Проявите волю.' };
-  }
-  return { tone: 'нейтрально', note: 'Смешанная энергия дня.' };
-}
-
-// Local date "YYYY-MM-DD".
-export function dayKey(d) {
-  return `${d.getFullYear()}-${pad2(d.getMonth() + 1)}-${pad2(d.getDate())}`;
-}
-
-export function dateLabel(d) {
-  return d.toLocaleDateString('ru-RU', { weekday: 'long', day: 'numeric', month: 'long' });
-}
-
-// The daily reading of profile `p` on the date of `dateObj`. The sector is
-// Sheng Qi (the first favourable pair) on strong and controlling days, Fu Wei
-// (the fourth) otherwise.
-export function buildDaily(p, dateObj) {
-  const day = dayEnergy(dateObj);
-  const gua = p && p.gua && typeof p.gua === 'object' ? p.gua : {};
-  const rel = relation(day.el, gua.element);
-  const good = Array.isArray(gua.good) ? gua.good : [];
-  const pair = good[rel.tone === 'сильный' || rel.tone === 'контроль' ? 0 : 3] || {};
-  return {
-    key: dayKey(dateObj),
-    dateLabel: dateLabel(dateObj),
-    day,
-    tone: rel.tone,
-    note: rel.note,
-    sector: { dir: pair.dir, star: pair.star },
-  };
-}
-
-// Notification body: animal, tone and the start of the note.
-export function notifyBody(daily) {
-  const note = Array.from(String(daily.note || '')).slice(0, NOTE_CHARS_IN_NOTIFICATION).join('');
-  return `${daily.day.animal} · ${daily.tone}. ${note}`;
-}
+import { fdNotify } from './notify.js';
+import { FULL_BAZI_ID, REPORT_ID } from './catalog.js';
+import { baziOf, buildDaily, notifyBody, pillarView, ruEl, NOTIFY_TITLE } from './daily.js';
 
 function birthLine(p) {
-  const [y, m, d] = String(p.date).split('-');
-  const month = MONTHS[parseInt(m, 10) - 1] || '';
-  const date = `${parseInt(d, 10)} ${month} ${y}`;
+  const [y, m, d] = dateParts(p.date);
+  const month = MONTHS[m - 1] || '';
+  const date = `${d} ${month} ${y}`;
   return (p.name ? esc(p.name) + ' · ' : '') + `${esc(date)} · ${esc(p.time)} · ${esc(p.city)}`;
 }
 
@@ -177,7 +60,7 @@ export function myChart(p) {
     `<p class="muted">${birthLine(p)}</p>` +
     `<div class="pillars">${cells}</div>` +
     dm +
-    `<button type="button" class="btn ghost" data-calc="${FULL_BAZI_CALC}">Полный разбор БаЦзы →</button>` +
+    `<button type="button" class="btn ghost" data-calc="${FULL_BAZI_ID}">Полный разбор БаЦзы →</button>` +
     '</div>'
   );
 }
@@ -218,7 +101,7 @@ export function viewToday(p) {
   return (
     myChart(p) +
     panel +
-    `<button type="button" class="btn" data-calc="${MEGA_CALC}">✨ Полный разбор по всем системам</button>` +
+    `<button type="button" class="btn" data-calc="${REPORT_ID}">✨ Полный разбор по всем системам</button>` +
     '<p class="muted center">Один расчёт по всем 18 системам из вашего профиля — БаЦзы, Гуа, нумерология, натал, HD и другие.</p>' +
     '<div class="card notice">' +
     '<b>🔔 Утренний пуш</b>' +

@@ -27,7 +27,7 @@ export function dateParts(text) {
  * month and day) as { year, month, day }, or null.
  */
 export function parseLocalDate(text) {
-  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(text == null ? '' : text).trim());
+  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(text == null ? '' : text));
   if (!m) return null;
   const year = Number(m[1]);
   const month = Number(m[2]);
@@ -48,7 +48,7 @@ export function localDate(text) {
 
 /** A real time of day "HH:MM" as { hour, minute }, or null. */
 export function parseTime(text) {
-  const m = /^(\d{1,2}):(\d{2})$/.exec(String(text == null ? '' : text).trim());
+  const m = /^(\d{1,2}):(\d{2})$/.exec(String(text == null ? '' : text));
   if (!m) return null;
   const hour = Number(m[1]);
   const minute = Number(m[2]);

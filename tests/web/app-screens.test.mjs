@@ -243,7 +243,7 @@ test('edit from the Profile tab opens the form with a cancel button', () => {
 });
 
 test('wiring the same drawing again does not bind twice', async () => {
-  const { wire } = await import('../../src/app/screens.js');
+  const { wire } = await import('../../src/app/frame.js');
   start(PROFILE, { tab: 'calc' });
   wire();
   wire();

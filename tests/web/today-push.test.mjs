@@ -8,7 +8,7 @@ const page = setupDom({ now: '2026-03-04T06:00:00' });
 page.loadPageScript('lib/bazi.bundle.js');
 page.useFakeTimers();
 const { scheduleMorningPush, stopMorningPush } = await import('../../src/app/morning-push.js');
-const { buildDaily } = await import('../../src/app/today.js');
+const { buildDaily } = await import('../../src/app/daily.js');
 
 const PROFILE = {
   name: 'Ян', date: '1990-05-15', time: '14:30', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3, gender: 'f', lny: false,

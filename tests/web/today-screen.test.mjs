@@ -9,8 +9,9 @@ const page = setupDom({ now: '2000-01-03T10:00:00' });
 page.loadPageScript('lib/bazi.bundle.js');
 const { render } = await import('../../src/app/screens.js');
 const { state } = await import('../../src/app/state.js');
-const { relation, myChart, buildDaily } = await import('../../src/app/today.js');
-const { fdNotify } = await import('../../src/app/morning-push.js');
+const { myChart } = await import('../../src/app/today.js');
+const { relation, buildDaily } = await import('../../src/app/daily.js');
+const { fdNotify } = await import('../../src/app/notify.js');
 
 const GUA_WATER = {
   gua: 1,
@@ -142,7 +143,7 @@ test('the test button sends one notification with at most 80 characters of the n
   assert.ok(daily.note.length > 80);
   assert.deepEqual(sent, [{ title: 'Велор — прогноз дня', body: `${daily.day.animal} · отдача. ${daily.note.slice(0, 80)}` }]);
   // Wiring again over the same drawing does not bind the button twice.
-  const { wire } = await import('../../src/app/screens.js');
+  const { wire } = await import('../../src/app/frame.js');
   wire();
   page.click('#notify');
   await tick();
