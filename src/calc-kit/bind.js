@@ -46,9 +46,10 @@ export function readFields(fields) {
  *   form     optional () → HTML of a form drawn into the mount when the
  *            page has no button of its own
  *   button, result   other ids than the prefix's
+ *   plainErrors      show an exception's bare message, without the prefix
  * Returns nothing; binds when the document has loaded.
  */
-export function bindCalculator({ prefix, fields = {}, compute, render, form, button, result }) {
+export function bindCalculator({ prefix, fields = {}, compute, render, form, button, result, plainErrors = false }) {
   const ids = { go: button || `${prefix}-go`, res: result || `${prefix}-res` };
 
   function press() {
@@ -59,7 +60,7 @@ export function bindCalculator({ prefix, fields = {}, compute, render, form, but
       const values = readFields(fields);
       html = render(compute(values), values);
     } catch (err) {
-      showError(res, err);
+      showError(res, err, plainErrors);
       return;
     }
     showIn(res, html);

@@ -26,16 +26,19 @@ export function showIn(res, html) {
   }
 }
 
+const messageOf = (err) => (err && err.message ? err.message : String(err));
+
 /** The one red failure paragraph: an InputError or a plain string as it
- * stands, any other exception with the error prefix. */
-export function errorHtml(err) {
+ * stands, any other exception with the error prefix (or, with
+ * `plain`, its bare message). */
+export function errorHtml(err, plain = false) {
   let text;
   if (typeof err === 'string') text = err;
-  else if (err instanceof InputError) text = err.message;
-  else text = CALC_ERROR_PREFIX + (err && err.message ? err.message : String(err));
+  else if (err instanceof InputError || plain) text = messageOf(err);
+  else text = CALC_ERROR_PREFIX + messageOf(err);
   return '<p class="calc-error" style="color:' + ERR_COLOR + '">' + esc(text) + '</p>';
 }
 
-export function showError(res, err) {
-  showIn(res, errorHtml(err));
+export function showError(res, err, plain = false) {
+  showIn(res, errorHtml(err, plain));
 }

@@ -1,0 +1,83 @@
+// Binding text inputs to the city table: one shared suggestion list, and
+// on every input or change of a bound input the matching city's latitude,
+// longitude and offset written into the fields linked to it.
+import { CITIES, lookup } from './cities.js';
+
+export const LIST_ID = 'velor-cities';
+// Set on an element once it is bound; lives on the element itself so that a
+// fresh copy of the page script sees bindings made by an earlier copy.
+const BOUND_FLAG = '__velorCityPickerBound';
+
+function ensureList(doc) {
+  if (!doc || doc.getElementById(LIST_ID)) return;
+  const parent = doc.body;
+  if (!parent) return; // no body yet: the start-up refresh creates it later
+  const list = doc.createElement('datalist');
+  list.id = LIST_ID;
+  for (const city of CITIES) {
+    const option = doc.createElement('option');
+    option.value = city.name;
+    list.appendChild(option);
+  }
+  parent.appendChild(list);
+}
+
+// Sets a linked field and lets listeners see it as if it had been typed.
+function writeField(doc, id, value) {
+  if (!id) return;
+  const el = doc.getElementById(id);
+  if (!el) return;
+  el.value = String(value);
+  for (const type of ['input', 'change']) {
+    try {
+      const view = doc.defaultView;
+      const EventCtor = (view && view.Event) || Event;
+      el.dispatchEvent(new EventCtor(type, { bubbles: true }));
+    } catch (err) {
+      // a listener's failure must not stop the other fields being written
+    }
+  }
+}
+
+function pickId(opts, key, input, attr) {
+  const fromOpts = opts && opts[key];
+  if (typeof fromOpts === 'string' && fromOpts) return fromOpts;
+  return input.getAttribute(attr) || '';
+}
+
+function bind(input, opts) {
+  if (input[BOUND_FLAG]) return;
+  input[BOUND_FLAG] = true;
+
+  const latId = pickId(opts, 'latId', input, 'data-lat');
+  const lonId = pickId(opts, 'lonId', input, 'data-lon');
+  const tzId = pickId(opts, 'tzId', input, 'data-tz');
+
+  if (!input.hasAttribute('list')) input.setAttribute('list', LIST_ID);
+  if (!input.hasAttribute('autocomplete')) input.setAttribute('autocomplete', 'off');
+
+  const onText = () => {
+    const city = lookup(input.value);
+    if (!city) return; // keep whatever the fields already hold
+    const doc = input.ownerDocument;
+    writeField(doc, latId, city.lat);
+    writeField(doc, lonId, city.lon);
+    if (tzId) writeField(doc, tzId, city.tz);
+  };
+  input.addEventListener('input', onText);
+  input.addEventListener('change', onText);
+}
+
+export function attach(input, opts) {
+  const el = typeof input === 'string' ? document.getElementById(input) : input;
+  if (!el || typeof el.addEventListener !== 'function') return null;
+  ensureList(el.ownerDocument || document);
+  bind(el, opts);
+  return el;
+}
+
+export function refresh() {
+  ensureList(document);
+  const inputs = document.querySelectorAll('[data-velor-city]');
+  for (const el of inputs) bind(el, null);
+}
