@@ -12,6 +12,7 @@
 // Y is the decimal year 2000 + (JD − 2451545)/365.25.
 
 import { J2000 } from './time.js';
+import { JULIAN_YEAR_DAYS } from '../lib/units.js';
 
 const PARABOLA_END_YEAR = 2111;
 const TABLE_SLOPE_SPAN_YEARS = 10;
@@ -86,7 +87,7 @@ export function createDeltaT(deltatData) {
 
   /** ΔT in seconds at Julian date `jd`. */
   function deltaTSeconds(jd) {
-    return deltaTForYear(2000 + (jd - J2000) / 365.25);
+    return deltaTForYear(2000 + (jd - J2000) / JULIAN_YEAR_DAYS);
   }
 
   return { deltaTSeconds, deltaTForYear };

@@ -7,16 +7,15 @@
 
 import { createEphemerisCore } from './ephemeris-core.js';
 import { julianDayFromCalendar, formatJulianDay } from './time.js';
+import { RAD_PER_DEG } from '../lib/units.js';
 
 /** Body keys of the result, in this order. */
 export const BODY_KEYS = ['sun', 'mercury', 'venus', 'moon', 'mars', 'jupiter', 'saturn', 'uranus', 'neptune', 'pluto'];
 
 const SECONDS_PER_DAY = 86400;
-const AU_KM = 149597870.691;
 // Reference ellipsoid (WGS 84 / GRS 80).
 const EARTH_EQUATORIAL_RADIUS_KM = 6378.137;
 const EARTH_FLATTENING = 1 / 298.257223563;
-const RAD_PER_DEG = Math.PI / 180;
 const HUNDREDTHS_PER_DEG = 360000;
 
 /** Degree–minute–second text of an angle, seconds to 0.01″: 280°58'41.27" */
@@ -71,6 +70,7 @@ function observerBlock(longitude, latitude, height) {
 
 export function createEphemeris(data) {
   const core = createEphemerisCore(data);
+  const auKm = data.reduction.constants.au_km;
 
   function compute(keys, instant, longitude, latitude, height) {
     const ms = instantMs(instant);
@@ -97,7 +97,7 @@ export function createEphemeris(data) {
         apparentLongitudeDms360: texts.dms360,
         apparentLongitudeDms30: texts.dms30,
         apparentLatitudeDd: p.latitude,
-        geocentricDistanceKm: p.distanceAu * AU_KM,
+        geocentricDistanceKm: p.distanceAu * auKm,
         raw: { longitudeDeg: p.longitude, latitudeDeg: p.latitude, distanceAu: p.distanceAu },
       };
     }

@@ -12,11 +12,10 @@ import { J2000, DAYS_PER_JULIAN_CENTURY } from './time.js';
 import { compileSeries, fillMultiples, sumSeries, mod1296000, hornerHighestFirst } from './series.js';
 import { createReductions } from './reduce.js';
 import { createDeltaT } from './delta-t.js';
+import { DEG_PER_RAD, RAD_PER_DEG, dayMs } from '../lib/units.js';
 
 export const PLANET_KEYS = ['mercury', 'venus', 'mars', 'jupiter', 'saturn', 'uranus', 'neptune', 'pluto'];
 
-const DEG_PER_RAD = 180 / Math.PI;
-const RAD_PER_DEG = Math.PI / 180;
 const TWO_PI = 2 * Math.PI;
 const HALF_CIRCLE_ARCSEC = 648000;
 const FULL_CIRCLE_ARCSEC = 1296000;
@@ -46,7 +45,7 @@ export function createEphemerisCore(data) {
   const deflectionCoefficient = constants.deflection_coefficient;
   const velocityStepDays = constants.earth_velocity_step_days;
   const earthMoonMassRatio = constants.earth_moon_mass_ratio;
-  const speedOfLightAuPerDay = (86400 * constants.speed_of_light_km_s) / constants.au_km;
+  const speedOfLightAuPerDay = ((dayMs / 1000) * constants.speed_of_light_km_s) / constants.au_km;
   const earthRadiusAu = constants.earth_radius_m / 1000 / constants.au_km;
   const moonLightTimeRad = constants.moon_light_time_factor_deg * RAD_PER_DEG;
   const cosEps0 = Math.cos(obliquityJ2000);

@@ -3,8 +3,9 @@
 // All conversions use the proleptic Gregorian calendar. Julian dates are plain
 // day counts; which time scale (TT or UT) they are on is up to the caller.
 
+import { dayMs } from '../lib/units.js';
+
 export const J2000 = 2451545.0;
-export const dayMs = 86400000;
 export const DAYS_PER_JULIAN_CENTURY = 36525;
 /** Julian date of 1970-01-01 00:00 (the Unix epoch). */
 export const UNIX_EPOCH_JD = 2440587.5;
