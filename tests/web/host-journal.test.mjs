@@ -2,10 +2,9 @@
 // report's summary grid and the hiding of its synthesis box offline.
 import test from 'node:test';
 import assert from 'node:assert/strict';
+import { setupDom, ROOT } from './helpers/dom.mjs';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { setupDom } from './helpers/dom.mjs';
-import { ROOT } from '../fixtures/host/calc-page.mjs';
 
 const page = setupDom({ url: 'http://velor.test/index.html', now: '2026-12-14T10:00:00' });
 const { afterCompute, buildMegaSummary, hideMegaAiOffline } = await import('../../src/app/host.js');

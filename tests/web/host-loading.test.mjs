@@ -3,11 +3,9 @@
 // calculators and the path on leaving. Runs the real numerology fragment.
 import test from 'node:test';
 import assert from 'node:assert/strict';
+import { setupDom, ROOT, installFetch, installScriptLoader } from './helpers/dom.mjs';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { setupDom } from './helpers/dom.mjs';
-import { ROOT } from '../fixtures/host/calc-page.mjs';
-import { installFetch, installScriptLoader } from '../fixtures/host/host-page.mjs';
 
 const page = setupDom({ url: 'http://velor.test/index.html', now: '2026-12-14T10:00:00' });
 const { render } = await import('../../src/app/screens.js');

@@ -2,7 +2,7 @@
 // rendered reading, the own form and binding to a form already on the page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCalcPage, click, setValue } from '../fixtures/host/calc-page.mjs';
+import { loadCalcPage, click, setValue } from './helpers/dom.mjs';
 
 const page = await loadCalcPage('matrica-sudby');
 

@@ -2,7 +2,7 @@
 // numbers, the lookups with their fallbacks, and the page binding.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCalcPage, click, setValue } from '../fixtures/host/calc-page.mjs';
+import { loadCalcPage, click, setValue } from './helpers/dom.mjs';
 
 const page = await loadCalcPage('kalkulyator-numerologiya');
 const N = page.window.Numerology;

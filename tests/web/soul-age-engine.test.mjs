@@ -1,7 +1,7 @@
 // Soul age: reduction to 1..12, stage, tier line and master-number notes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCalcPage, click, setValue } from '../fixtures/host/calc-page.mjs';
+import { loadCalcPage, click, setValue } from './helpers/dom.mjs';
 
 const page = await loadCalcPage('vozrast-dushi');
 

@@ -1,5 +1,7 @@
-// Sets up a simulated page (jsdom) in the node globals so that the app
-// modules under src/app/ can be imported and driven from node:test.
+// The simulated pages (jsdom) of the web tests, in two kinds:
+//
+// setupDom(): the application page, set up in the node globals so that the
+// app modules under src/app/ can be imported and driven from node:test.
 //
 //   const page = setupDom({ now: '2026-12-14T10:00:00' });
 //   const { render } = await import('../../src/app/screens.js');
@@ -19,13 +21,42 @@
 //   globals it publishes to node; page.breakStorage() to make every storage
 //   call throw; page.close() when done if the code under test left timers
 //   running in the page.
+//
+// loadCalcPage(idOrHtml): a calculator fragment in a standalone page of its
+// own (not the node globals), its scripts run in order as a page would run
+// them; click(window, id) and setValue(window, id, v) drive it.
+//
+// installFetch(fragments) and installScriptLoader(window): the fetch and the
+// script loading of the calculator host inside setupDom()'s page (jsdom
+// does not load scripts by itself).
+//
+// Files of the web root are looked up in tests/fixtures/host, then web/,
+// then the built web root.
 import { JSDOM } from 'jsdom';
-import { readFileSync } from 'node:fs';
+import { readFileSync, existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 export const BUILD_WEB = path.join(ROOT, 'build', 'web');
+const FIXTURE_WEB = path.join(ROOT, 'tests', 'fixtures', 'host');
+
+/** Text of a web-root file ("/engines/x.js?t=1" or "calc-widgets/y.html"),
+ * or null when there is none. */
+export function findWebFile(rel) {
+  rel = String(rel).replace(/^\//, '').replace(/\?.*$/, '');
+  for (const base of [FIXTURE_WEB, path.join(ROOT, 'web'), BUILD_WEB]) {
+    const p = path.join(base, rel);
+    if (existsSync(p)) return readFileSync(p, 'utf8');
+  }
+  return null;
+}
+
+export function webFile(rel) {
+  const text = findWebFile(rel);
+  if (text == null) throw new Error('not in the web root: ' + rel);
+  return text;
+}
 
 const DEFAULT_HTML =
   '<!doctype html><html lang="ru"><head><meta charset="utf-8"></head>' +
@@ -246,4 +277,89 @@ export function setupDom({ html = DEFAULT_HTML, url = 'http://velor.test/index.h
     },
   };
   return page;
+}
+
+// ---- A calculator fragment in a page of its own -------------------------
+
+// html: fragment text (or a calculator id to read from /calc-widgets/).
+// opts.lang: document language (default "ru"); opts.before: HTML put in the
+// body before the fragment.
+export async function loadCalcPage(html, opts = {}) {
+  if (!html.includes('<')) html = webFile('calc-widgets/' + html + '.html');
+  const dom = new JSDOM(
+    `<!doctype html><html lang="${opts.lang || 'ru'}"><head></head><body>${opts.before || ''}<div id="page"></div></body></html>`,
+    { runScripts: 'outside-only', pretendToBeVisual: true, url: 'app://velor/' },
+  );
+  const { window } = dom;
+  if (window.document.readyState !== 'complete') {
+    await new Promise((r) => window.addEventListener('load', r, { once: true }));
+  }
+  const mount = window.document.getElementById('page');
+  mount.innerHTML = html;
+  const scripts = [...mount.querySelectorAll('script')];
+  scripts.forEach((s) => s.remove());
+  for (const s of scripts) {
+    const src = s.getAttribute('src');
+    window.eval(src ? webFile(src) : s.textContent);
+  }
+  return { window, document: window.document, dom };
+}
+
+export function click(window, id) {
+  window.document.getElementById(id).dispatchEvent(new window.MouseEvent('click', { bubbles: true }));
+}
+
+export function setValue(window, id, value) {
+  const el = window.document.getElementById(id);
+  el.value = value;
+  el.dispatchEvent(new window.Event('input', { bubbles: true }));
+  el.dispatchEvent(new window.Event('change', { bubbles: true }));
+}
+
+// ---- The calculator host's fetch and script loading ---------------------
+
+// fragments: { id: html | Error } served before the files of calc-widgets/.
+export function installFetch(fragments = {}) {
+  const calls = [];
+  globalThis.fetch = async (url) => {
+    calls.push(String(url));
+    const m = /^\/calc-widgets\/([^?]+)\.html\?t=\d+$/.exec(String(url));
+    if (!m) throw new TypeError('unexpected fetch ' + url);
+    if (fragments[m[1]] instanceof Error) throw fragments[m[1]];
+    const html = fragments[m[1]] ?? findWebFile(`calc-widgets/${m[1]}.html`);
+    // Like the shell: a path with no asset behind it yields the start page.
+    if (html == null) return { status: 200, text: async () => findWebFile('index.html') };
+    return { status: 200, text: async () => html };
+  };
+  return calls;
+}
+
+// Scripts appended to the head are looked up by path and run in the page; a
+// missing file fires "error". Loads settle asynchronously, as in a browser.
+export function installScriptLoader(window) {
+  const loaded = [];
+  const head = window.document.head;
+  const append = head.appendChild.bind(head);
+  head.appendChild = (node) => {
+    const out = append(node);
+    if (node.tagName === 'SCRIPT' && node.getAttribute('src')) {
+      const src = node.getAttribute('src');
+      loaded.push(src);
+      const code = findWebFile(src);
+      Promise.resolve().then(() => {
+        if (code == null) {
+          node.dispatchEvent(new window.Event('error'));
+          return;
+        }
+        try {
+          window.eval(code);
+        } catch (err) {
+          window.__scriptErrors = (window.__scriptErrors || []).concat(String(err));
+        }
+        node.dispatchEvent(new window.Event('load'));
+      });
+    }
+    return out;
+  };
+  return loaded;
 }
