@@ -6,7 +6,7 @@ import { saveProfile } from './storage.js';
 import { state } from './state.js';
 import { MONTHS } from './months.js';
 import { CITIES, DEFAULT_CITY } from './cities.js';
-import { computeGua } from './gua.js';
+import { computeGua } from '../fengshui/gua.js';
 import { brandMark } from './brand.js';
 import { navigate } from './navigation.js';
 

@@ -6,7 +6,7 @@ import { setupDom } from './helpers/dom.mjs';
 
 const page = setupDom();
 const storage = await import('../../src/app/storage.js');
-const { computeGua, red } = await import('../../src/app/gua.js');
+const { computeGua, red } = await import('../../src/fengshui/gua.js');
 
 test('profile round trip and corrupt values read as absent', () => {
   page.reset();
