@@ -1,0 +1,38 @@
+// Local dates and times as the calculators read them: only real dates and
+// clock times pass, written the way the forms write them.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { parseLocalDate, parseTime, dateParts, dayKey, localDate } from '../../src/lib/dates.js';
+
+test('parseLocalDate: real dates only', () => {
+  const cases = [
+    ['1990-05-15', { year: 1990, month: 5, day: 15 }],
+    ['2000-02-29', { year: 2000, month: 2, day: 29 }],
+    ['1900-02-29', null],
+    ['2023-02-29', null],
+    ['1990-13-45', null],
+    ['1990-04-31', null],
+    ['1990-00-10', null],
+    ['1990-5-15', null],
+    [' 1990-05-15', null],
+    ['', null],
+    [null, null],
+    [undefined, null],
+  ];
+  for (const [text, want] of cases) assert.deepEqual(parseLocalDate(text), want, String(text));
+});
+
+test('parseTime: clock times only; dateParts reads without checking', () => {
+  const times = [['07:05', { hour: 7, minute: 5 }], ['7:05', { hour: 7, minute: 5 }], ['23:59', { hour: 23, minute: 59 }],
+    ['24:00', null], ['25:99', null], ['12:60', null], ['12', null], ['', null]];
+  for (const [text, want] of times) assert.deepEqual(parseTime(text), want, text);
+  assert.deepEqual(dateParts('1990-13-45'), [1990, 13, 45]);
+  assert.deepEqual(dateParts('x'), [NaN, NaN, NaN]);
+});
+
+test('dayKey and localDate round-trip a local day, years before 100 included', () => {
+  assert.equal(dayKey(new Date(2026, 0, 5, 23, 59)), '2026-01-05');
+  assert.equal(dayKey(localDate('1990-03-01')), '1990-03-01');
+  assert.equal(localDate('0050-06-01').getFullYear(), 50);
+  assert.equal(localDate('1990-02-30'), null);
+});
