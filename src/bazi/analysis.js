@@ -1,10 +1,10 @@
 // Everything derived from the four pillars: ten gods, day-master strength,
 // favourable elements, element balance, life Gua with the eight mansions,
 // symbolic stars, luck pillars and the interactions between the pillars.
+import { ELEMENT_CODES, mod, elementRelation } from '../sexagenary/elements.js';
 import {
-  ELEMENT_CODES, STEM_CHARS, BRANCH_CHARS, mod, elementRelation, stemElement, branchElement, isYang,
-  tenGod as tenGodIndex,
-} from '../sexagenary/index.js';
+  STEM_CHARS, BRANCH_CHARS, stemElement, branchElement, isYang, tenGod as tenGodIndex,
+} from '../sexagenary/cycle.js';
 import { minuteMs } from '../lib/units.js';
 import {
   STEMS, BRANCHES, RELATIONSHIP_NAMES, TEN_GOD_SPELLINGS,

@@ -1,7 +1,7 @@
 // The four-pillars calculator class. The solar-term source is passed in by
 // the module that publishes the class (index.js), so the arithmetic here does
 // not depend on where the term instants come from.
-import { STEM_CHARS, BRANCH_CHARS } from '../sexagenary/index.js';
+import { STEM_CHARS, BRANCH_CHARS } from '../sexagenary/cycle.js';
 import { pad2 } from '../lib/dates.js';
 import { STEMS, BRANCHES, POSITIONS } from './tables.js';
 import { createPillarCalculator } from './pillars.js';

@@ -7,7 +7,7 @@
 // the solar-term table: the instant itself against the terms' UTC instants.
 import {
   DAY_TURNS, branchOf, dayAndHourPillars, monthStem, stemOf,
-} from '../sexagenary/index.js';
+} from '../sexagenary/cycle.js';
 import { TERM_CLOCK, createSolarMonths } from '../sexagenary/solar-months.js';
 import { dayNumber } from '../lib/dates.js';
 

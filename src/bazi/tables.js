@@ -2,9 +2,8 @@
 // and ten gods, the strength and balance weights, the symbolic stars, the
 // eight mansions and the interaction sets. Pure data; the algorithms live in
 // pillars.js and analysis.js, the cycle itself in the sexagenary core.
-import {
-  ELEMENT_CODES, STEM_CHARS, BRANCH_CHARS, HIDDEN_STEMS, RELATION, stemElement, branchElement, isYang,
-} from '../sexagenary/index.js';
+import { ELEMENT_CODES, RELATION } from '../sexagenary/elements.js';
+import { STEM_CHARS, BRANCH_CHARS, HIDDEN_STEMS, stemElement, branchElement, isYang } from '../sexagenary/cycle.js';
 
 // This engine's spellings: pinyin and English names of the stems and
 // branches, "Yang"/"Yin", and the ten gods in pinyin and traditional

@@ -7,10 +7,11 @@
 // Objects are immutable and computed on demand; nothing is cached between
 // calls except the tables built once by createCalendar.
 
+import { mod } from '../sexagenary/elements.js';
 import {
-  BRANCH_CHARS, DAY_TURNS, HIDDEN_STEMS, STEM_CHARS, branchOf, dayAndHourPillars, dayIndex, isYang, mod,
+  BRANCH_CHARS, DAY_TURNS, HIDDEN_STEMS, STEM_CHARS, branchOf, dayAndHourPillars, dayIndex, isYang,
   monthStem, pairText, sexagenary, stemOf, yearIndex,
-} from '../sexagenary/index.js';
+} from '../sexagenary/cycle.js';
 import { TERM_CLOCK, createSolarMonths, monthBranchOpenedIn } from '../sexagenary/solar-months.js';
 import { ZHI_XING, ZODIAC, tenGod, xiuLuck, xiuOf } from './ganzhi.js';
 import { civilFromDayNumber, dayNumber, daysInMonth, pad2, weekday } from '../lib/dates.js';

@@ -1,7 +1,7 @@
 // The calendar engine's own spellings (simplified Chinese) and its almanac
 // tables: zodiac animals, ten gods, day officers and lunar mansions. The
 // stems, branches and the cycle are the sexagenary core's.
-import { tenGod as tenGodIndex } from '../sexagenary/index.js';
+import { tenGod as tenGodIndex } from '../sexagenary/cycle.js';
 
 // Zodiac animals in branch order.
 export const ZODIAC = ['鼠', '牛', '虎', '兔', '龙', '蛇', '马', '羊', '猴', '鸡', '狗', '猪'];
