@@ -4,7 +4,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 
-import { computeGua } from '../../src/app/gua.js';
+import { computeGua } from '../../src/fengshui/gua.js';
 import { BaziCalculator } from '../../src/bazi/index.js';
 
 const GENDERS = { m: 'male', f: 'female' };
