@@ -43,6 +43,13 @@ const CONTRACT = [
     result: 'sa-res',
     globals: [],
   },
+  {
+    id: 'czy-vej',
+    filled: { 'zw-date': '1990-05-15', 'zw-time': '07:05', 'zw-gender': 'f' },
+    pressed: 'zw-go',
+    result: 'zw-res',
+    globals: ['astro'],
+  },
 ];
 
 page.useFakeTimers();
