@@ -26,7 +26,13 @@ export function daysLived(birth, today) {
   return dayNumber(today.year, today.month, today.day) - dayNumber(birth.year, birth.month, birth.day);
 }
 
-const wave = (days, period) => 100 * Math.sin((2 * Math.PI * days) / period);
+// The day is reduced into its cycle first, so a whole number of cycles is
+// exactly 0 (sin 2πk in floating point is a tiny number of either sign,
+// which would make day 1 of a later cycle look like a zero crossing).
+function wave(days, period) {
+  const inCycle = ((days % period) + period) % period;
+  return 100 * Math.sin((2 * Math.PI * inCycle) / period);
+}
 
 /** One rhythm on day `days`: rounded value, phase and bar width. */
 export function rhythmOn(days, periodDays) {
