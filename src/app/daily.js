@@ -3,21 +3,15 @@
 // favourable sector that follow, and the one-line notification text.
 // Also the four-pillars analysis of the stored birth data.
 import { dateParts, dayKey } from '../lib/dates.js';
-
-// Element of a heavenly stem and animal of an earthly branch.
-export const STEM_EL = {
-  '甲': 'Дерево', '乙': 'Дерево', '丙': 'Огонь', '丁': 'Огонь', '戊': 'Земля',
-  '己': 'Земля', '庚': 'Металл', '辛': 'Металл', '壬': 'Вода', '癸': 'Вода',
-};
-export const BRANCH_ANIMAL = {
-  '子': 'Крыса', '丑': 'Бык', '寅': 'Тигр', '卯': 'Кролик', '辰': 'Дракон', '巳': 'Змея',
-  '午': 'Лошадь', '未': 'Коза', '申': 'Обезьяна', '酉': 'Петух', '戌': 'Собака', '亥': 'Свинья',
-};
-// The engine's element codes in Russian.
-export const EN2RU = { EARTH: 'Земля', FIRE: 'Огонь', WOOD: 'Дерево', METAL: 'Металл', WATER: 'Вода' };
-// Generating cycle (each feeds the next) and controlling cycle.
-export const GEN = { 'Дерево': 'Огонь', 'Огонь': 'Земля', 'Земля': 'Металл', 'Металл': 'Вода', 'Вода': 'Дерево' };
-export const CTRL = { 'Дерево': 'Земля', 'Земля': 'Вода', 'Вода': 'Огонь', 'Огонь': 'Металл', 'Металл': 'Дерево' };
+// Element of a heavenly stem, animal of an earthly branch, the engine's
+// element codes in Russian, and the generating and controlling cycles.
+import {
+  STEM_ELEMENT_RU as STEM_EL,
+  BRANCH_ANIMAL_RU as BRANCH_ANIMAL,
+  ELEMENT_RU_BY_CODE as EN2RU,
+  GENERATES_RU as GEN,
+  CONTROLS_RU as CTRL,
+} from '../sexagenary/index.js';
 
 const RU_ELEMENTS = Object.values(EN2RU);
 const has = (obj, k) => Object.prototype.hasOwnProperty.call(obj, k);
