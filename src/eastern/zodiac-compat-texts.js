@@ -1,5 +1,7 @@
 // Texts of the eastern zodiac compatibility: animals (icon, name) by
 // earthly-branch index and the verdicts by kind.
+import { ANIMALS_RU } from '../sexagenary/russian.js';
+
 export const ANIMAL_ICONS = ['🐀', '🐂', '🐅', '🐇', '🐉', '🐍', '🐎', '🐐', '🐒', '🐓', '🐕', '🐖'];
 
 export const TEXTS = {
@@ -10,7 +12,7 @@ export const TEXTS = {
     year2: 'Год рождения Партнера 2:',
     button: 'Рассчитать Совместимость →',
     compat: 'Совместимость:',
-    animals: ['Крыса', 'Бык', 'Тигр', 'Кролик', 'Дракон', 'Змея', 'Лошадь', 'Коза', 'Обезьяна', 'Петух', 'Собака', 'Свинья'],
+    animals: ANIMALS_RU,
     verdicts: {
       clash: 'Столкновение знаков (Шэ). Требуется взаимное терпение и мудрость.',
       trine: 'Тройной союз (Тай Хэ)! Идеальное взаимопонимание и энергетическая поддержка.',

@@ -1,13 +1,12 @@
 // Eastern zodiac compatibility of two birth years: the animals of the two
 // years and their distance on the ring of twelve decide a verdict.
 // The sign follows the Gregorian year number alone (no lunar new year).
+import { branchOf, yearIndex } from '../sexagenary/cycle.js';
 
 export const ANIMAL_COUNT = 12;
 
-/** Earthly-branch (animal) index 0–11 of a year: 4 CE was a Rat year. */
-export function yearBranch(year) {
-  return (((year - 4) % ANIMAL_COUNT) + ANIMAL_COUNT) % ANIMAL_COUNT;
-}
+/** Earthly-branch (animal) index 0–11 of a year number. */
+export const yearBranch = (year) => branchOf(yearIndex(year));
 
 // Verdict by ring distance 0–6.
 const VERDICT_BY_DISTANCE = ['harmony', 'neutral', 'harmony', 'harmony', 'trine', 'neutral', 'clash'];

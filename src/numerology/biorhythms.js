@@ -1,8 +1,7 @@
 // Biorhythms: the physical, emotional and intellectual sine cycles of 23, 28
 // and 33 days counted from the day of birth, their phase and the day's
 // verdict.
-import { parseLocalDate } from '../lib/dates.js';
-import { dayNumber } from '../calendar/civil.js';
+import { parseLocalDate, dayNumber } from '../lib/dates.js';
 
 // In display order.
 export const RHYTHMS = [
