@@ -95,3 +95,38 @@ export function bindPress(mount, buttonId, resId, press) {
     if (html != null) showResult(res, html);
   });
 }
+
+/**
+ * A calculator of the common form, for a bundle's table:
+ *   mountId, keywords   as every bundle calculator
+ *   texts               { ru, en } tables with title, subtitle, button
+ *   fields(t)           the labelled fields of formBox
+ *   buttonId, resId     the button and the result container
+ *   resClass, resStyle  of the result container (see formBox)
+ *   press(value, t)     on each press, with value(id) reading a field of the
+ *                       form: the result HTML, or null to do nothing
+ */
+export function formCalculator({ mountId, keywords, texts, fields, buttonId, resId, resClass, resStyle, press }) {
+  return {
+    mountId,
+    keywords,
+    render(mount, lang) {
+      const t = texts[lang] || texts.ru;
+      mount.innerHTML = formBox({
+        title: t.title,
+        subtitle: t.subtitle,
+        fields: fields(t),
+        button: t.button,
+        buttonId,
+        resId,
+        resClass,
+        resStyle,
+      });
+      const value = (id) => {
+        const el = mount.querySelector(`#${id}`);
+        return el ? el.value : '';
+      };
+      bindPress(mount, buttonId, resId, () => press(value, t));
+    },
+  };
+}

@@ -4,7 +4,7 @@ import { esc } from '../../lib/esc.js';
 import { InputError } from '../../calc-kit/result.js';
 import { biorhythms } from '../../numerology/biorhythms.js';
 import { TEXTS } from '../../numerology/biorhythms-texts.js';
-import { formBox, bindPress } from '../frame.js';
+import { formCalculator } from '../frame.js';
 
 const EXAMPLE_DATE = '1995-05-15';
 
@@ -24,28 +24,20 @@ export function biorhythmHtml(r, t) {
 }
 
 /** `today` () → the local day "YYYY-MM-DD" of the press. */
-export function biorhythmCalc({ today }) {
-  return {
+export const biorhythmCalc = ({ today }) =>
+  formCalculator({
     mountId: 'biorhythm-root',
     keywords: ['bioritm'],
-    render(mount, lang) {
-      const t = TEXTS[lang] || TEXTS.ru;
-      mount.innerHTML = formBox({
-        title: t.title,
-        subtitle: t.subtitle,
-        fields: [{ label: t.dateLabel, id: 'bio-dob', html: `<input type="date" id="bio-dob" value="${EXAMPLE_DATE}">` }],
-        button: t.button,
-        buttonId: 'bio-btn',
-        resId: 'bio-res',
-        resClass: 'calc-result',
-      });
-      bindPress(mount, 'bio-btn', 'bio-res', () => {
-        const dob = mount.querySelector('#bio-dob').value;
-        if (!dob) return null;
-        const r = biorhythms(dob, today());
-        if (!r) throw new InputError(t.errDate);
-        return biorhythmHtml(r, t);
-      });
+    texts: TEXTS,
+    fields: (t) => [{ label: t.dateLabel, id: 'bio-dob', html: `<input type="date" id="bio-dob" value="${EXAMPLE_DATE}">` }],
+    buttonId: 'bio-btn',
+    resId: 'bio-res',
+    resClass: 'calc-result',
+    press: (value, t) => {
+      const dob = value('bio-dob');
+      if (!dob) return null;
+      const r = biorhythms(dob, today());
+      if (!r) throw new InputError(t.errDate);
+      return biorhythmHtml(r, t);
     },
-  };
-}
+  });

@@ -3,7 +3,7 @@
 import { esc } from '../../lib/esc.js';
 import { nameNumbers } from '../../numerology/name-numerology.js';
 import { TEXTS } from '../../numerology/name-numerology-texts.js';
-import { formBox, bindPress } from '../frame.js';
+import { formCalculator } from '../frame.js';
 
 const LINES = ['soul', 'personality', 'expression'];
 
@@ -16,31 +16,23 @@ export function nameHtml(r, t) {
   return `<div class="num-res-box">${lines}</div>`;
 }
 
-export function nameNumerologyCalc() {
-  return {
+export const nameNumerologyCalc = () =>
+  formCalculator({
     mountId: 'num-name-root',
     keywords: ['numerologiya-imeni', 'name'],
-    render(mount, lang) {
-      const t = TEXTS[lang] || TEXTS.ru;
-      mount.innerHTML = formBox({
-        title: t.title,
-        subtitle: t.subtitle,
-        fields: [
-          {
-            label: t.nameLabel,
-            id: 'num-name-input',
-            html: `<input type="text" id="num-name-input" autocomplete="off" placeholder="${esc(t.placeholder)}">`,
-          },
-        ],
-        button: t.button,
-        buttonId: 'num-name-btn',
-        resId: 'num-name-res',
-        resClass: 'calc-result',
-      });
-      bindPress(mount, 'num-name-btn', 'num-name-res', () => {
-        const r = nameNumbers(mount.querySelector('#num-name-input').value);
-        return r ? nameHtml(r, t) : null;
-      });
+    texts: TEXTS,
+    fields: (t) => [
+      {
+        label: t.nameLabel,
+        id: 'num-name-input',
+        html: `<input type="text" id="num-name-input" autocomplete="off" placeholder="${esc(t.placeholder)}">`,
+      },
+    ],
+    buttonId: 'num-name-btn',
+    resId: 'num-name-res',
+    resClass: 'calc-result',
+    press: (value, t) => {
+      const r = nameNumbers(value('num-name-input'));
+      return r ? nameHtml(r, t) : null;
     },
-  };
-}
+  });

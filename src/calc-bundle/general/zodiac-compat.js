@@ -3,7 +3,7 @@
 import { esc } from '../../lib/esc.js';
 import { readYear, zodiacCompat } from '../../eastern/zodiac-compat.js';
 import { ANIMAL_ICONS, TEXTS } from '../../eastern/zodiac-compat-texts.js';
-import { formBox, bindPress } from '../frame.js';
+import { formCalculator } from '../frame.js';
 
 const YEAR_MIN = 1920;
 const YEAR_MAX = 2030;
@@ -20,30 +20,22 @@ export function compatHtml(r, t) {
   );
 }
 
-export function zodiacCompatCalc() {
-  return {
+export const zodiacCompatCalc = () =>
+  formCalculator({
     mountId: 'zodiac-compat-root',
     keywords: ['sovmestimost', 'zodiac'],
-    render(mount, lang) {
-      const t = TEXTS[lang] || TEXTS.ru;
-      mount.innerHTML = formBox({
-        title: t.title,
-        subtitle: t.subtitle,
-        fields: [
-          { label: t.year1, id: 'zod-y1', html: yearInput('zod-y1', 1992) },
-          { label: t.year2, id: 'zod-y2', html: yearInput('zod-y2', 1995) },
-        ],
-        button: t.button,
-        buttonId: 'zod-btn',
-        resId: 'zod-res',
-        resClass: 'calc-result',
-      });
-      bindPress(mount, 'zod-btn', 'zod-res', () => {
-        const y1 = readYear(mount.querySelector('#zod-y1').value);
-        const y2 = readYear(mount.querySelector('#zod-y2').value);
-        if (y1 == null || y2 == null) return null;
-        return compatHtml(zodiacCompat(y1, y2), t);
-      });
+    texts: TEXTS,
+    fields: (t) => [
+      { label: t.year1, id: 'zod-y1', html: yearInput('zod-y1', 1992) },
+      { label: t.year2, id: 'zod-y2', html: yearInput('zod-y2', 1995) },
+    ],
+    buttonId: 'zod-btn',
+    resId: 'zod-res',
+    resClass: 'calc-result',
+    press: (value, t) => {
+      const y1 = readYear(value('zod-y1'));
+      const y2 = readYear(value('zod-y2'));
+      if (y1 == null || y2 == null) return null;
+      return compatHtml(zodiacCompat(y1, y2), t);
     },
-  };
-}
+  });
