@@ -55,3 +55,13 @@ export function parseTime(text) {
   if (hour > 23 || minute > 59) return null;
   return { hour, minute };
 }
+
+/** Days from 1970-01-01 to the Gregorian date y-m-d (years 0–99 as written). */
+export function daysFromEpoch(y, m, d) {
+  const t = new Date(0);
+  t.setUTCFullYear(y, m - 1, d);
+  return Math.round(t.getTime() / 86400000);
+}
+
+/** Weekday of a Gregorian date y-m-d, 0 = Sunday (1970-01-01 was a Thursday). */
+export const weekdayOf = (y, m, d) => (((daysFromEpoch(y, m, d) + 4) % 7) + 7) % 7;

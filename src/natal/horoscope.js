@@ -2,12 +2,12 @@
 // Chiron and Sirius, the lunar nodes and Lilith, the Ascendant and
 // Midheaven, whole-sign houses and the major aspects.
 
-import { Origin, mod360 } from './origin.js';
+import { Origin } from './origin.js';
 import { SIGNS, BODIES, POINTS, ANGLES, MAJOR_ASPECTS, NO_ASPECT_PAIRS } from './labels.js';
 import { CHIRON_ELEMENTS, ellipticPosition } from './chiron.js';
 import { SIRIUS, starVector } from './sirius.js';
 import { J2000, DAYS_PER_JULIAN_CENTURY } from '../astro/time.js';
-import { RAD_PER_DEG, DEG_PER_RAD } from '../lib/units.js';
+import { RAD_PER_DEG, DEG_PER_RAD, mod360 } from '../lib/units.js';
 
 // The chart's fixed obliquity of the ecliptic, degrees.
 export const CHART_OBLIQUITY_DEG = 23.4367;

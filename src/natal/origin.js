@@ -5,6 +5,7 @@
 import { zoneAt, localToUtc } from '../tz/zones.js';
 import { julianDayFromCalendar, J2000, DAYS_PER_JULIAN_CENTURY } from '../astro/time.js';
 import { pad2 } from '../lib/dates.js';
+import { mod360 } from '../lib/units.js';
 
 // Mean sidereal time at Greenwich (degrees), IAU 1982 expression in UT
 // (Meeus, Astronomical Algorithms, 2nd ed., eq. 12.4).
@@ -12,8 +13,6 @@ const GMST_AT_J2000_DEG = 280.46061837;
 const GMST_RATE_DEG_PER_DAY = 360.98564736629;
 const GMST_T2 = 0.000387933;
 const GMST_T3_DIVISOR = 38710000;
-
-export const mod360 = (v) => ((v % 360) + 360) % 360;
 
 /** Number of a field, or NaN when it is none. */
 function numberOf(v) {

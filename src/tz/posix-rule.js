@@ -8,7 +8,7 @@
 // last), Jn (day n of a 365-day year) and n (zero-based day of year); times
 // from −167 to 167 hours as RFC 8536 allows.
 
-import { isLeapYear, daysInMonth } from '../lib/dates.js';
+import { isLeapYear, daysInMonth, daysFromEpoch, weekdayOf } from '../lib/dates.js';
 
 const SECONDS_PER_HOUR = 3600;
 const SECONDS_PER_DAY = 86400;
@@ -49,13 +49,6 @@ export function parsePosixRule(text) {
   return { std, dst, start: parseDate(m[5]), end: parseDate(m[6]) };
 }
 
-/** Days from 1970-01-01 to the Gregorian date y-m-d. */
-export function daysFromEpoch(y, m, d) {
-  const t = new Date(0);
-  t.setUTCFullYear(y, m - 1, d); // years 0–99 stay themselves
-  return Math.round(t.getTime() / 86400000);
-}
-
 /** Zero-based day of the year on which the rule falls in year y. */
 function dayOfYear(rule, y) {
   if (rule.kind === 'J') {
@@ -66,7 +59,7 @@ function dayOfYear(rule, y) {
   if (rule.kind === 'N') return rule.day;
   const leap = rule.month > 2 && isLeapYear(y) ? 1 : 0;
   const first = CUMULATIVE_DAYS[rule.month - 1] + leap;
-  const firstWeekday = (((daysFromEpoch(y, rule.month, 1) + 4) % 7) + 7) % 7; // 1970-01-01 was a Thursday
+  const firstWeekday = weekdayOf(y, rule.month, 1);
   let day = 1 + ((rule.weekday - firstWeekday + 7) % 7) + (rule.week - 1) * 7;
   const last = daysInMonth(y, rule.month);
   while (day > last) day -= 7;
