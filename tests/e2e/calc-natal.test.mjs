@@ -96,7 +96,7 @@ describe('horoscope calculators in the app', () => {
       if (id === 'panchang') {
         await waitFor(() => js(driver, "return !!document.getElementById('pc-go')"), { message: 'Panchang form' });
         await new Promise((r) => setTimeout(r, 400));
-        await driver.findElement(By.id('pc-go')).click();
+        await js(driver, "const b = document.getElementById('pc-go'); b.scrollIntoView(); b.click();");
       }
       await waitFor(async () => (await resultText(driver, res)).length > 0, { message: `${id} result`, timeoutMs: 15000 });
       await js(driver, "document.querySelectorAll('details').forEach((d) => { d.open = true; })");
