@@ -99,6 +99,28 @@ const CONTRACT = [
     result: 'zw-res',
     globals: ['astro'],
   },
+  {
+    id: 'natalnaya-karta',
+    filled: { 'nt-date': '1990-05-15', 'nt-time': '07:05', 'nt-city': 'Москва', 'nt-lat': '55.75', 'nt-lon': '37.62' },
+    pressed: 'nt-go',
+    result: 'nt-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    id: 'dzhyotish',
+    filled: { 'jy-date': '1990-05-15', 'jy-time': '07:05', 'jy-city': 'Москва', 'jy-lat': '55.75', 'jy-lon': '37.62' },
+    pressed: 'jy-go',
+    result: 'jy-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    // a day calendar: keeps today's date and is not pressed
+    id: 'panchang',
+    filled: { 'pc-date': '2026-12-14', 'pc-time': '07:05', 'pc-lat': '55.75', 'pc-lon': '37.62' },
+    pressed: null,
+    result: 'pc-res',
+    globals: ['Natal'],
+  },
 ];
 
 page.useFakeTimers();
@@ -114,6 +136,9 @@ async function open(id) {
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
+  // Engines shared by several fragments publish their global again on each
+  // opening; forget those of earlier rows.
+  for (const g of CONTRACT.flatMap((r) => r.globals)) delete page.window[g];
   const before = new Set(Object.keys(page.window));
   const clicked = [];
   page.document.addEventListener(
