@@ -29,7 +29,7 @@ export function formHtml(t) {
 }
 
 const cell = (head, body, cls = '') =>
-  `<div class="hd-cell${cls}"><div class="hd-h">${esc(head)}</div><div class="hd-v">${body}</div></div>`;
+  `<div class="hd-cell${cls}"><div class="hd-h">${esc(head)}</div>\n<div class="hd-v">${body}</div></div>`;
 
 /** The result for a chart that carries its texts (withTexts). */
 export function chartHtml(c, t) {
@@ -37,11 +37,12 @@ export function chartHtml(c, t) {
   const points = t('points');
   const defined = [...c.defC].map((k) => centers[k]);
   let html =
-    `<div class="hd-hero"><div class="res-big hd-type">${esc(c.type)}</div>` +
+    `<div class="hd-hero"><div class="res-big hd-type">${esc(c.type)}</div>\n` +
     `<div class="hd-profile">${esc(t('profile') + c.profile)}</div></div>\n`;
   html +=
     '<div class="hd-cells">' +
     cell(t('strategy'), esc(c.strat), ' res-accent') +
+    '\n' +
     cell(t('authority'), esc(c.auth), ' res-accent') +
     '</div>\n';
   html += cell(t('centersHead')(defined.length), esc(defined.length ? defined.join(' · ') : t('centersNone'))) + '\n';
@@ -51,12 +52,12 @@ export function chartHtml(c, t) {
       `<span class="hd-chans">${esc(c.chans.length ? channelList(c.chans) : t('channelsNone'))}</span>`,
     ) + '\n';
   html +=
-    `<div class="hd-acts"><div class="hd-h">${esc(t('activations'))}</div><table class="hd-tbl">` +
-    `<thead><tr><th></th><th>${esc(t('personality'))}</th><th>${esc(t('design'))}</th></tr></thead><tbody>`;
+    `<div class="hd-acts"><div class="hd-h">${esc(t('activations'))}</div>\n<table class="hd-tbl">` +
+    `<thead><tr><th></th> <th>${esc(t('personality'))}</th> <th>${esc(t('design'))}</th></tr></thead>\n<tbody>`;
   for (const key of POINTS) {
     const p = c.actP[key];
     const d = c.actD[key];
-    html += `<tr><th scope="row">${esc(points[key])}</th><td>${esc(`${p.gate}.${p.line}`)}</td><td>${esc(`${d.gate}.${d.line}`)}</td></tr>`;
+    html += `<tr><th scope="row">${esc(points[key])}</th> <td>${esc(`${p.gate}.${p.line}`)}</td> <td>${esc(`${d.gate}.${d.line}`)}</td></tr>\n`;
   }
   html += '</tbody></table></div>\n';
   html += `<p class="res-note hd-note">${esc(t('note'))}<a href="/hd-sovmestimost/">${esc(t('pairLink'))}</a>.</p>`;

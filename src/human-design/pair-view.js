@@ -62,16 +62,16 @@ export function pairFormHtml(t) {
 // A cell listing channels with its note, or the text for none.
 function channelCell(cls, head, chans, note, none) {
   const body = chans.length
-    ? `<span class="hc-chans">${esc(channelList(chans))}</span><br><small>${esc(note)}</small>`
+    ? `<span class="hc-chans">${esc(channelList(chans))}</span><br>\n<small>${esc(note)}</small>`
     : esc(none);
-  return `<div class="hc-cell${cls}"><div class="hc-h">${esc(`${head} (${chans.length})`)}</div>${body}</div>`;
+  return `<div class="hc-cell${cls}"><div class="hc-h">${esc(`${head} (${chans.length})`)}</div>\n${body}</div>`;
 }
 
 function partnerCell(head, c, t) {
   return (
-    `<div class="hc-cell"><div class="hc-h">${esc(head)}</div>` +
-    `${esc(`${c.type} · ${t('profile')}${c.profile}`)}<br>` +
-    `${esc(t('authority') + authorityShort(c.auth))}<br>` +
+    `<div class="hc-cell"><div class="hc-h">${esc(head)}</div>\n` +
+    `${esc(`${c.type} · ${t('profile')}${c.profile}`)}<br>\n` +
+    `${esc(t('authority') + authorityShort(c.auth))}<br>\n` +
     `<small>${esc(t('hints')[c.typeKey] || '')}</small></div>`
   );
 }
@@ -80,17 +80,18 @@ function partnerCell(head, c, t) {
  * carry their texts. */
 export function pairHtml(r, t) {
   let html =
-    `<div class="hc-hero"><div class="res-big hc-num">${esc(r.electro.length)}</div>` +
-    `<div class="hc-cap">${esc(t('heroCaption'))}</div>` +
+    `<div class="hc-hero"><div class="res-big hc-num">${esc(r.electro.length)}</div>\n` +
+    `<div class="hc-cap">${esc(t('heroCaption'))}</div>\n` +
     `<div class="hc-types">${esc(`${r.a.type} (${r.a.profile}) × ${r.b.type} (${r.b.profile})`)}</div></div>\n`;
   html += channelCell(' hc-em', t('electroHead'), r.electro, t('electroNote'), t('electroNone')) + '\n';
   html +=
     '<div class="hc-grid">' +
     channelCell('', t('sharedHead'), r.shared, t('sharedNote'), t('none')) +
+    '\n' +
     channelCell('', t('dominanceHead'), r.dominance, t('dominanceNote'), t('none')) +
     '</div>\n';
   html += `<p class="hc-dyn"><b>${esc(t('dynamicsHead'))}</b> ${esc(t('dynamics')[r.dynamics])}</p>\n`;
-  html += '<div class="hc-grid">' + partnerCell(t('partnerA'), r.a, t) + partnerCell(t('partnerB'), r.b, t) + '</div>\n';
+  html += '<div class="hc-grid">' + partnerCell(t('partnerA'), r.a, t) + '\n' + partnerCell(t('partnerB'), r.b, t) + '</div>\n';
   html += `<p class="res-note hc-note">${esc(t('note'))}<a href="/human-design/">${esc(t('singleLink'))}</a>.</p>`;
   return html;
 }

@@ -11,6 +11,7 @@ import {
   clockMinutes, offsetHours, meanNodeDeg, computeChart, withTexts,
 } from '../../src/human-design/bodygraph.js';
 import { TEXTS } from '../../src/human-design/bodygraph-texts.js';
+import { checkBirth } from '../../src/human-design/birth-input.js';
 
 const eph = createEphemeris(loadMoshierData());
 
@@ -155,4 +156,18 @@ test('one birth read off the wheel by hand', () => {
   assert.equal(c.auth, 'Эмоциональный (Солнечное сплетение) — решать на волне, не в моменте');
   assert.equal(c.profile, '6/2');
   assert.equal(c.birth.toISOString(), '1990-05-15T04:05:00.000Z');
+});
+
+test('birth fields: what a form refuses before computing', () => {
+  const MSG = { errDate: 'no date', errBadDate: 'bad date', errTz: 'bad offset' };
+  const CASES = [
+    [{ date: ' ', time: '', tz: '' }, 'no date'],
+    [{ date: '1990-02-30' }, 'bad date'],
+    [{ date: '15.05.1990' }, 'bad date'],
+    [{ date: '1990-05-15', tz: '14.5' }, 'bad offset'],
+    [{ date: '1990-05-15', tz: -12.5 }, 'bad offset'],
+  ];
+  for (const [fields, message] of CASES) assert.throws(() => checkBirth(fields, MSG), { name: 'InputError', message });
+  assert.deepEqual(checkBirth({ date: ' 1990-05-15 ', time: '07:05', tz: 'x' }, MSG), { date: '1990-05-15', time: '07:05', tz: 'x' });
+  assert.deepEqual(checkBirth({ date: '1990-05-15', time: undefined, tz: -12 }, MSG), { date: '1990-05-15', time: '', tz: '-12' });
 });
