@@ -8,8 +8,9 @@ import { TZ_MIN_HOURS, TZ_MAX_HOURS } from './birth-input.js';
 /** A channel as shown: first gate, en dash, second gate. */
 export const channelText = ([a, b]) => `${a}–${b}`;
 
-/** Channels joined by two spaces (kept on screen by the list's style). */
-export const channelList = (chans) => chans.map(channelText).join('  ');
+/** Channels as HTML: each unbreakable, joined by two spaces (kept on
+ * screen by the list's style). */
+export const channelsHtml = (chans) => chans.map((c) => `<span class="hd-ch">${esc(channelText(c))}</span>`).join('  ');
 
 export function formHtml(t) {
   const field = (id, label, input) => `<div><label for="${id}">${esc(label)}</label>${input}</div>`;
@@ -49,7 +50,7 @@ export function chartHtml(c, t) {
   html +=
     cell(
       t('channelsHead')(c.chans.length),
-      `<span class="hd-chans">${esc(c.chans.length ? channelList(c.chans) : t('channelsNone'))}</span>`,
+      `<span class="hd-chans">${c.chans.length ? channelsHtml(c.chans) : esc(t('channelsNone'))}</span>`,
     ) + '\n';
   html +=
     `<div class="hd-acts"><div class="hd-h">${esc(t('activations'))}</div>\n<table class="hd-tbl">` +

@@ -5,7 +5,7 @@ import { esc } from '../lib/esc.js';
 import { DEFAULT_DATE } from '../calc-kit/bind.js';
 import { DEFAULT_TIME, DEFAULT_TZ_HOURS } from './bodygraph.js';
 import { TZ_MIN_HOURS, TZ_MAX_HOURS } from './birth-input.js';
-import { channelList } from './bodygraph-view.js';
+import { channelsHtml } from './bodygraph-view.js';
 import { authorityShort } from './pair.js';
 
 export const STYLE_ID = 'hc-style';
@@ -27,6 +27,7 @@ export const PAIR_STYLE = `
 .hc-em{border-width:2px;border-color:var(--gold);background:var(--accent-bg)}
 .hc-h{font-weight:700;margin-bottom:6px}
 .hc-chans{white-space:pre-wrap;font-weight:700}
+.hd-ch{white-space:nowrap}
 .hc-cell small{display:block;color:var(--muted);font-size:13px;margin-top:4px}
 .hc-grid{display:grid;grid-template-columns:1fr 1fr;gap:10px}
 .hc-dyn{margin:4px 0 12px}
@@ -62,7 +63,7 @@ export function pairFormHtml(t) {
 // A cell listing channels with its note, or the text for none.
 function channelCell(cls, head, chans, note, none) {
   const body = chans.length
-    ? `<span class="hc-chans">${esc(channelList(chans))}</span><br>\n<small>${esc(note)}</small>`
+    ? `<span class="hc-chans">${channelsHtml(chans)}</span><br>\n<small>${esc(note)}</small>`
     : esc(none);
   return `<div class="hc-cell${cls}"><div class="hc-h">${esc(`${head} (${chans.length})`)}</div>\n${body}</div>`;
 }
@@ -90,7 +91,7 @@ export function pairHtml(r, t) {
     '\n' +
     channelCell('', t('dominanceHead'), r.dominance, t('dominanceNote'), t('none')) +
     '</div>\n';
-  html += `<p class="hc-dyn"><b>${esc(t('dynamicsHead'))}</b> ${esc(t('dynamics')[r.dynamics])}</p>\n`;
+  html += `<div class="hc-dyn"><b>${esc(t('dynamicsHead'))}</b> ${esc(t('dynamics')[r.dynamics])}</div>\n`;
   html += '<div class="hc-grid">' + partnerCell(t('partnerA'), r.a, t) + '\n' + partnerCell(t('partnerB'), r.b, t) + '</div>\n';
   html += `<p class="res-note hc-note">${esc(t('note'))}<a href="/human-design/">${esc(t('singleLink'))}</a>.</p>`;
   return html;

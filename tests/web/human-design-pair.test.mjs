@@ -100,7 +100,8 @@ test('a generator chart lists its centres and channels', () => {
   assert.ok(shown.includes('Манифестирующий Генератор Профиль 4/4'), shown.slice(0, 80));
   assert.ok(shown.includes('Определённые центры (4 из 9) G (Идентичность) · Горло · Сакрал · Селезёнка'));
   // two spaces between channels, kept by the list's style
-  assert.ok(html.includes('10–20  10–34  10–57  20–34  20–57  34–57'));
+  const list = new JSDOM(html).window.document.querySelector('.hd-chans').textContent;
+  assert.equal(list, '10–20  10–34  10–57  20–34  20–57  34–57');
   assert.ok(html.includes('href="/hd-sovmestimost/"'));
 });
 
