@@ -87,6 +87,18 @@ test('bodygraph: an empty offset computes with 3; bad input and failures in red'
   assert.deepEqual(errors, []);
 });
 
+test('a language without texts of its own falls back to English', async () => {
+  const { window, document } = await loadCalcPage('human-design', { lang: 'de' });
+  assert.equal(document.getElementById('hd-go').textContent, 'Build the bodygraph →');
+  setValue(window, 'hd-time', '07:05');
+  click(window, 'hd-go');
+  assert.ok(textOf(document.getElementById('hd-res')).startsWith('Projector Profile 6/2'));
+  assert.equal(window.HumanDesign.CENTERS_RU.Head, 'Голова (Теменной)');
+  const pair = await loadCalcPage('<div id="velor-calc"><div id="velor-app-root"></div></div>', { lang: 'en-GB' });
+  pair.window.eval(webFile('/engines/hd-composite.js'));
+  assert.equal(pair.document.getElementById('hc-go').textContent, 'Compute the composite chart →');
+});
+
 test('pair: a press before the engines have loaded asks to wait', async () => {
   const { window, document } = await loadCalcPage('<div id="velor-calc"><div id="velor-app-root"></div></div>');
   // no script loading in this page: the engines never arrive
