@@ -38,22 +38,22 @@ const CONTRACT = [
   },
   {
     id: 'human-design',
-    filled: { 'hd-date': '1990-05-15', 'hd-time': '07:05', 'hd-tz': '3' },
+    filled: { 'hd-date': '1990-05-15', 'hd-time': '07:05', 'hd-tz': '4' },
     pressed: 'hd-go',
     result: 'hd-res',
     globals: ['Ephemeris', 'HumanDesign'],
   },
   {
-    // Loads the engines above only when the page lacks them, so after the
-    // previous row it publishes nothing new. Partner 2 keeps its defaults.
+    // Loads the ephemeris and the bodygraph engine when the page lacks them.
+    // Partner 2 keeps its defaults.
     id: 'hd-sovmestimost',
     filled: {
-      'hc-a-date': '1990-05-15', 'hc-a-time': '07:05', 'hc-a-tz': '3',
+      'hc-a-date': '1990-05-15', 'hc-a-time': '07:05', 'hc-a-tz': '4',
       'hc-b-date': '1992-08-20', 'hc-b-time': '18:30',
     },
     pressed: null,
     result: 'hc-res',
-    globals: [],
+    globals: ['Ephemeris', 'HumanDesign'],
   },
   {
     id: 'vozrast-dushi',
