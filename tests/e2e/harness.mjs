@@ -105,14 +105,32 @@ for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
   });
 }
 
+// Processes of a group that have not exited (zombies waiting to be reaped do
+// not count), read from /proc.
+function groupMembers(pgid) {
+  const members = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // gone meanwhile
+    }
+    // "pid (comm) state ppid pgrp ...": comm may hold spaces and parentheses.
+    const [state, , pgrp] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (Number(pgrp) === pgid && state !== 'Z') members.push(Number(entry));
+  }
+  return members;
+}
+
 // Ends the driver's process group: SIGTERM, then SIGKILL for what is left
-// after `graceMs`. Its output pipes are closed as well, so that a process that
-// got away (or a zombie nobody reaps) cannot keep this one running.
+// after `graceMs`. Its output pipes are closed as well, so that nothing that
+// got away can keep this process running.
 async function endGroup(child, graceMs = 3000) {
   const pgid = child.pid;
   signalGroup(pgid, 'SIGTERM');
-  const deadline = Date.now() + graceMs;
-  while (Date.now() < deadline && signalGroup(pgid, 0)) await sleep(50);
+  await waitFor(() => groupMembers(pgid).length === 0, { timeoutMs: graceMs, intervalMs: 100 }).catch(() => {});
   signalGroup(pgid, 'SIGKILL');
   liveGroups.delete(pgid);
   child.stdout.destroy();
@@ -180,9 +198,13 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
     cacheHome,
     consoleLines: () => output.slice(),
     async quit() {
-      // The session's quit may fail (the window may already be gone) or never
-      // answer; the group is ended either way.
+      // The session's quit closes the window, and the app exits with it; the
+      // quit may still report an error (no such window) or never answer.
       await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
+      // Let the app and its helpers finish on their own (they write local
+      // storage on the way out) before the rest of the group is ended.
+      const leftOnlyDriver = () => groupMembers(driverProcess.pid).every((pid) => pid === driverProcess.pid);
+      await waitFor(leftOnlyDriver, { timeoutMs: 10000, intervalMs: 100 }).catch(() => {});
       await endGroup(driverProcess);
     },
   };
