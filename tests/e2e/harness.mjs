@@ -180,12 +180,11 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
       })
       .build();
     if (waitForStart) {
-      await waitFor(
-        async () =>
-          (await driver.executeScript('return location.href.indexOf(arguments[0]) === 0 && document.readyState', `${APP_ORIGIN}/`)) ===
-          'complete',
-        { timeoutMs: 20000, message: 'the start page' },
-      );
+      const startPage = 'return location.href.indexOf(arguments[0]) === 0 && document.readyState';
+      await waitFor(async () => (await driver.executeScript(startPage, `${APP_ORIGIN}/`)) === 'complete', {
+        timeoutMs: 20000,
+        message: 'the start page',
+      });
     }
   } catch (err) {
     await endGroup(driverProcess, 0);
