@@ -55,7 +55,7 @@ describe('Human Design calculators in the app', () => {
     await openFromCatalog(driver, 'human-design');
     await waitFor(async () => (await text(driver, 'hd-res')).length > 0, { message: 'the bodygraph', timeoutMs: 15000 });
     assert.equal(await js(driver, "return document.querySelector('.ab-title').textContent"), 'Дизайн человека');
-    assert.deepEqual(await values(driver, ['hd-date', 'hd-time', 'hd-tz']), ['1990-05-15', '07:05', '3']);
+    assert.deepEqual(await values(driver, ['hd-date', 'hd-time', 'hd-tz']), ['1990-05-15', '07:05', '4']);
     const shown = await text(driver, 'hd-res');
     assert.ok(shown.startsWith('Проектор Профиль 6/2'), shown.slice(0, 80));
     assert.ok(shown.includes('Авторитет Эмоциональный (Солнечное сплетение) — решать на волне, не в моменте'));
