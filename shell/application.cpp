@@ -7,11 +7,16 @@
 #include "first_drawn.h"
 #include "offline_guard.h"
 #include "scheme.h"
+#include "script_dialogs.h"
 
 namespace velor {
 namespace {
 
 constexpr char kIconResource[] = "/ru/velor/Velor/icon.png";
+
+// A lost web process is replaced by reloading the start page, at most once in
+// this interval, so that a page that keeps crashing its process cannot spin.
+constexpr gint64 kRecoveryIntervalUs = 5 * G_USEC_PER_SEC;
 
 void forbidMaximise(GtkWidget* window) {
   // Removes the maximise control on window managers that honour it; the
@@ -60,13 +65,48 @@ void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gp
 Application::Application(LaunchOptions options) : options_(options) {}
 
 Application::~Application() {
+  if (recoverySource_) g_source_remove(recoverySource_);
+  if (view_) g_signal_handlers_disconnect_by_data(view_, this);
   if (window_) {
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_widget_destroy(window_);
   }
 }
 
-bool Application::start(GErrorPtr& error) {
+bool Application::run(GErrorPtr& error) {
+  // The application id makes the instance unique on the session bus: a
+  // second start activates the first, which presents its window, and exits
+  // without touching the storage.
+  app_.reset(gtk_application_new(config::kAppId, G_APPLICATION_DEFAULT_FLAGS));
+  g_signal_connect(app_.get(), "startup", G_CALLBACK(onStartup), this);
+  g_signal_connect(app_.get(), "activate", G_CALLBACK(onActivate), this);
+  // The product takes no options: no command line reaches GApplication.
+  g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
+  if (runError_) {
+    error = std::move(runError_);
+    return false;
+  }
+  return true;
+}
+
+void Application::onStartup(GApplication*, gpointer self) {
+  auto* app = static_cast<Application*>(self);
+  GErrorPtr error;
+  if (!app->build(error)) app->fail(error.release());
+}
+
+void Application::onActivate(GApplication*, gpointer self) {
+  auto* app = static_cast<Application*>(self);
+  if (app->window_) gtk_window_present(GTK_WINDOW(app->window_));
+}
+
+void Application::fail(GError* error) {
+  runError_.reset(error);
+  if (window_) gtk_widget_destroy(window_);
+  g_application_quit(G_APPLICATION(app_.get()));
+}
+
+bool Application::build(GErrorPtr& error) {
   dataDir_ = std::string(g_get_user_data_dir()) + "/" + config::kAppId;
   cacheDir_ = std::string(g_get_user_cache_dir()) + "/" + config::kAppId;
   if (g_mkdir_with_parents(dataDir_.c_str(), 0700) != 0 ||
@@ -99,6 +139,8 @@ bool Application::start(GErrorPtr& error) {
 
 void Application::createWindow() {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  // The application runs while its window is open.
+  gtk_window_set_application(GTK_WINDOW(window_), app_.get());
   gtk_widget_set_name(window_, "main");
   gtk_window_set_title(GTK_WINDOW(window_), config::kWindowTitle);
   gtk_window_set_default_size(GTK_WINDOW(window_), config::kWindowWidth, config::kWindowHeight);
@@ -114,7 +156,6 @@ void Application::createWindow() {
                      auto* app = static_cast<Application*>(self);
                      app->window_ = nullptr;
                      app->view_ = nullptr;
-                     gtk_main_quit();
                    }),
                    this);
 
@@ -126,26 +167,46 @@ void Application::createWindow() {
     webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view_), TRUE);
   }
   guardNavigation(view_);
+  installScriptDialogs(view_, GTK_WINDOW(window_), options_.automation);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
 void Application::onFilterReady(GError* failure) {
   if (failure) {
-    runError_.reset(failure);
-    gtk_main_quit();
+    fail(failure);
     return;
   }
   if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
 }
 
-bool Application::run(GErrorPtr& error) {
-  gtk_main();
-  if (runError_) {
-    error = std::move(runError_);
-    return false;
+void Application::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                         gpointer self) {
+  // The shell never ends the process itself; a crash or the memory limit
+  // leaves a blank view, which gets the start page again.
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  auto* app = static_cast<Application*>(self);
+  if (app->recoverySource_) return;  // a reload is already on its way
+  const gint64 sinceLast = g_get_monotonic_time() - app->lastRecoveryUs_;
+  if (app->lastRecoveryUs_ == 0 || sinceLast >= kRecoveryIntervalUs) {
+    app->recoverStartPage();
+    return;
   }
-  return true;
+  const guint delayMs = static_cast<guint>((kRecoveryIntervalUs - sinceLast) / 1000) + 1;
+  app->recoverySource_ = g_timeout_add(delayMs, onRecoveryDue, app);
+}
+
+gboolean Application::onRecoveryDue(gpointer self) {
+  auto* app = static_cast<Application*>(self);
+  app->recoverySource_ = 0;
+  app->recoverStartPage();
+  return G_SOURCE_REMOVE;
+}
+
+void Application::recoverStartPage() {
+  lastRecoveryUs_ = g_get_monotonic_time();
+  if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
 }
 
 }  // namespace velor

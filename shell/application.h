@@ -1,5 +1,6 @@
-// The application: web context with persistent storage, the asset scheme,
-// the page bridge and the one main window.
+// The application: one instance per user session (a second start presents
+// the running window and exits), the web context with persistent storage,
+// the asset scheme, the page bridge and the one main window.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -26,17 +27,26 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Builds everything and shows the window; false with `error` on failure.
-  bool start(GErrorPtr& error);
-  // Runs until the window is closed; false with `error` if the start page
-  // could not be prepared.
+  // Runs the instance until its window is closed, or hands over to the
+  // instance already running and returns at once. False with `error` when
+  // the application could not be built or its start page prepared.
   bool run(GErrorPtr& error);
 
  private:
+  static void onStartup(GApplication* app, gpointer self);
+  static void onActivate(GApplication* app, gpointer self);
+  static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                     gpointer self);
+  static gboolean onRecoveryDue(gpointer self);
+
+  bool build(GErrorPtr& error);
   void createWindow();
   void onFilterReady(GError* error);
+  void fail(GError* error);
+  void recoverStartPage();
 
   LaunchOptions options_;
+  GObjectPtr<GtkApplication> app_;
   std::string dataDir_;
   std::string cacheDir_;
   GObjectPtr<WebKitWebsiteDataManager> dataManager_;
@@ -45,6 +55,10 @@ class Application {
   GtkWidget* window_ = nullptr;    // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;  // owned by window_
   GErrorPtr runError_;
+  // Recovery from a lost web process: the time of the last reload
+  // (monotonic µs) and a reload held back until the interval has passed.
+  gint64 lastRecoveryUs_ = 0;
+  guint recoverySource_ = 0;
 };
 
 }  // namespace velor

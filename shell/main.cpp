@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
 
   velor::Application app(options);
   velor::GErrorPtr error;
-  if (!app.start(error) || !app.run(error)) fail(error ? error->message : "unknown error");
+  if (!app.run(error)) fail(error ? error->message : "unknown error");
   return 0;
 }
