@@ -1,10 +1,12 @@
 // The frame under real use in the app's own window: nothing scrolls sideways
 // at the narrowest window on any screen or calculator, a reload at a
-// calculator's path starts the app, and an endless stored name keeps every
-// screen responsive.
+// calculator's path starts the app, an endless stored name keeps every screen
+// responsive, a second start hands over to the running app, a killed web
+// process brings the app back, and the page's dialogs are the app's own.
+import { execFile, spawn } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp, waitFor } from './harness.mjs';
+import { APP_BINARY, launchApp, waitFor } from './harness.mjs';
 
 const PROFILE = {
   name: 'Анна', date: '1990-05-15', time: '07:05', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3,
@@ -99,5 +101,198 @@ describe('the frame at 360 px and after a reload', () => {
     }
     const shown = await js(driver, "return [...document.querySelectorAll('.prow b')][0].textContent");
     assert.equal(shown, 'Щ'.repeat(200) + '…');
+  });
+});
+
+const APP_COMM = 'velor-webdriver';
+const WEB_PROCESS_COMM = 'WebKitWebProces'; // the kernel keeps 15 characters of a name
+
+const appPids = (app) => app.processes().filter((p) => p.comm === APP_COMM).map((p) => p.pid);
+const storedProfile = (driver) => js(driver, "return JSON.parse(localStorage.getItem('velor_profile2') || 'null')");
+const showsTabs = (driver) => js(driver, "return !!document.querySelector('.tabbar')").catch(() => false);
+
+describe('one instance', () => {
+  test('a second start hands over to the running app and exits; the profile saved first stays', async () => {
+    const first = await launchApp();
+    let dataHome;
+    try {
+      const { driver } = first;
+      dataHome = first.dataHome;
+      await showProfile(driver, PROFILE);
+      const [pid] = appPids(first);
+      assert.ok(pid, 'the app runs');
+
+      // Started as WebKitWebDriver starts it, on the same data and bus.
+      const second = spawn(APP_BINARY, ['--automation'], { env: first.env, stdio: ['ignore', 'pipe', 'pipe'] });
+      let output = '';
+      second.stdout.on('data', (c) => (output += c));
+      second.stderr.on('data', (c) => (output += c));
+      const code = await new Promise((resolve, reject) => {
+        const timer = setTimeout(() => {
+          second.kill('SIGKILL');
+          reject(new Error('the second start kept running'));
+        }, 20000);
+        second.once('exit', (status, signal) => {
+          clearTimeout(timer);
+          resolve(status ?? signal);
+        });
+      });
+      assert.equal(code, 0, output);
+      assert.deepEqual(appPids(first), [pid], 'the first app alone remains');
+      assert.equal(first.processes().filter((p) => p.ppid === second.pid).length, 0, 'nothing of the second start is left');
+
+      assert.equal(await showsTabs(driver), true, 'the first window still answers');
+      assert.equal((await storedProfile(driver)).name, PROFILE.name);
+    } finally {
+      await first.quit();
+    }
+    const again = await launchApp({ dataHome });
+    try {
+      assert.deepEqual(await storedProfile(again.driver), PROFILE);
+    } finally {
+      await again.quit();
+    }
+  });
+});
+
+const MAIN_WINDOW_TITLE = '^Велор — личный фэн-шуй$';
+
+function run(file, args) {
+  return new Promise((resolve, reject) => {
+    execFile(file, args, { encoding: 'buffer', maxBuffer: 64 << 20, timeout: 10000 }, (err, out) => (err ? reject(err) : resolve(out)));
+  });
+}
+
+const mainWindow = async () => (await run('xdotool', ['search', '--onlyvisible', '--name', MAIN_WINDOW_TITLE])).toString().split('\n')[0];
+
+// The app's main window as X shows it: its raw pixels (xwd's dump).
+const windowPixels = async () => run('xwd', ['-silent', '-id', await mainWindow()]);
+
+// Share of 32-bit pixels that differ between two dumps of one window (1 when
+// the window changed size).
+function differing(a, b) {
+  if (a.length !== b.length) return 1;
+  let n = 0;
+  for (let i = 0; i + 4 <= a.length; i += 4) if (a.readUInt32LE(i) !== b.readUInt32LE(i)) n++;
+  return n / (a.length / 4);
+}
+
+async function steadyPixels() {
+  let last = await windowPixels();
+  await waitFor(async () => {
+    const now = await windowPixels();
+    const steady = differing(last, now) === 0;
+    last = now;
+    return steady;
+  }, { intervalMs: 400, message: 'a steady screen' });
+  return last;
+}
+
+describe('a lost web process', () => {
+  test('the app comes back at its start page with the profile; a second loss soon after waits out the interval', async () => {
+    // WebDriver ends its session when the page's process dies, and a dead
+    // view keeps showing its last picture: the window itself is watched, and
+    // used, as a person would.
+    const app = await launchApp();
+    const { driver, dataHome } = app;
+    try {
+      await showProfile(driver, PROFILE);
+      await clickTab(driver, 'today');
+      const today = await steadyPixels();
+      const [tabX, tabY] = await js(
+        driver,
+        "const r = document.querySelector('.tabbar [data-tab=\"calc\"]').getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]",
+      );
+      await clickTab(driver, 'calc');
+      const catalog = await steadyPixels();
+      assert.ok(differing(today, catalog) > 0.05, 'the catalog looks unlike Today');
+      const [pid] = appPids(app);
+
+      const killWebProcesses = () => {
+        const web = app.processes().filter((p) => p.ppid === pid && p.comm === WEB_PROCESS_COMM);
+        assert.ok(web.length > 0, 'the app has a web process');
+        for (const p of web) process.kill(p.pid, 'SIGKILL');
+      };
+      const shows = async (pixels, what) => {
+        await waitFor(async () => differing(pixels, await windowPixels()) < 0.01, { timeoutMs: 30000, intervalMs: 250, message: what });
+        return Date.now();
+      };
+
+      // Killed on the catalog: the start page comes back, and it opens at
+      // Today from the stored profile.
+      const killedAt = Date.now();
+      killWebProcesses();
+      await shows(today, 'Today after the web process was killed');
+      // The page answers the mouse again.
+      await run('xdotool', ['mousemove', '--window', await mainWindow(), String(tabX), String(tabY), 'click', '1']);
+      await shows(catalog, 'the catalog, clicked after the recovery');
+
+      // Killed again soon after: the shell reloads no sooner than its
+      // interval (5 s) after the first reload, which came after the first kill.
+      killWebProcesses();
+      const againAt = await shows(today, 'Today after a second kill');
+      assert.ok(againAt - killedAt >= 5000, `back ${againAt - killedAt} ms after the first kill`);
+      assert.deepEqual(appPids(app), [pid], 'the app itself never restarted');
+    } finally {
+      await app.quit();
+    }
+    const again = await launchApp({ dataHome });
+    try {
+      assert.deepEqual(await storedProfile(again.driver), PROFILE);
+    } finally {
+      await again.quit();
+    }
+  });
+});
+
+describe('script dialogs', () => {
+  let app;
+  before(async () => {
+    app = await launchApp();
+    await waitFor(() => js(app.driver, "return !!document.getElementById('pf-save')"), { message: 'the onboarding form' });
+  });
+  after(() => app && app.quit());
+
+  // Runs `code` in the page after the current script has returned (a dialog
+  // blocks the page until it is answered), and waits for the dialog it shows.
+  async function dialogFrom(code) {
+    const seen = app.scriptDialogs().length;
+    await js(app.driver, `setTimeout(() => { ${code} }, 0)`);
+    await waitFor(() => app.scriptDialogs().length > seen, { message: 'the dialog' });
+    return app.scriptDialogs()[seen];
+  }
+
+  test("the onboarding form's alert: titled Велор, the message, a Russian button, modal to the window", async () => {
+    const { driver } = app;
+    await js(driver, "document.getElementById('pf-year').value = '1919'");
+    const dialog = await dialogFrom("document.getElementById('pf-save').click()");
+    assert.deepEqual(dialog, {
+      title: 'Велор',
+      message: 'Укажите год рождения (1920–2035)',
+      buttons: ['ОК'],
+      modal: true,
+      transientForMain: true,
+    });
+    await app.answerDialog('Return');
+    // The page runs again and keeps its form.
+    assert.equal(await js(driver, "return document.getElementById('pf-year').value"), '1919');
+    assert.equal(await storedProfile(driver), null);
+  });
+
+  test('confirm and prompt: Russian buttons, Enter accepts, Escape cancels', async () => {
+    const cases = [
+      ["window.answer = confirm('Удалить запись?')", 'Return', true, ['Отмена', 'ОК']],
+      ["window.answer = confirm('Удалить запись?')", 'Escape', false, ['Отмена', 'ОК']],
+      ["window.answer = prompt('Имя?', 'Анна')", 'Return', 'Анна', ['Отмена', 'ОК']],
+      ["window.answer = prompt('Имя?', 'Анна')", 'Escape', null, ['Отмена', 'ОК']],
+    ];
+    for (const [code, key, expected, buttons] of cases) {
+      await js(app.driver, 'window.answer = undefined');
+      const dialog = await dialogFrom(code);
+      assert.equal(dialog.title, 'Велор', code);
+      assert.deepEqual(dialog.buttons, buttons, code);
+      await app.answerDialog(key);
+      assert.equal(await js(app.driver, 'return window.answer'), expected, `${code} ${key}`);
+    }
   });
 });

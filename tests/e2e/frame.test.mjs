@@ -30,12 +30,14 @@ async function setField(driver, id, value) {
   }
 }
 
-async function saveExpectingAlert(driver, text) {
-  await driver.findElement(By.id('pf-save')).click();
-  await driver.wait(until.alertIsPresent(), 5000);
-  const alert = await driver.switchTo().alert();
-  assert.equal(await alert.getText(), text);
-  await alert.accept();
+// The app shows the alert as its own dialog, which blocks the page until it
+// is answered: the save is pressed from a timer so that the script returns.
+async function saveExpectingAlert(app, text) {
+  const seen = app.scriptDialogs().length;
+  await app.driver.executeScript("setTimeout(() => document.getElementById('pf-save').click(), 0)");
+  await waitFor(() => app.scriptDialogs().length > seen, { message: 'the alert' });
+  assert.equal(app.scriptDialogs()[seen].message, text);
+  await app.answerDialog('Return');
 }
 
 async function clickTab(driver, tab) {
@@ -63,24 +65,24 @@ describe('first start, walk, edit and restart', () => {
 
     await setField(driver, 'pf-name', 'Анна <b>&"');
     await setField(driver, 'pf-year', '1919');
-    await saveExpectingAlert(driver, ALERT_YEAR);
+    await saveExpectingAlert(app, ALERT_YEAR);
     await setField(driver, 'pf-year', '2036');
-    await saveExpectingAlert(driver, ALERT_YEAR);
+    await saveExpectingAlert(app, ALERT_YEAR);
     await setField(driver, 'pf-year', '');
-    await saveExpectingAlert(driver, ALERT_YEAR);
+    await saveExpectingAlert(app, ALERT_YEAR);
 
     await setField(driver, 'pf-year', '1990');
     await setField(driver, 'pf-day', '31');
     await setField(driver, 'pf-month', '4');
-    await saveExpectingAlert(driver, ALERT_DATE);
+    await saveExpectingAlert(app, ALERT_DATE);
     await setField(driver, 'pf-day', '29');
     await setField(driver, 'pf-month', '2');
-    await saveExpectingAlert(driver, ALERT_DATE);
+    await saveExpectingAlert(app, ALERT_DATE);
 
     await setField(driver, 'pf-day', '5');
     await setField(driver, 'pf-month', '3');
     await setField(driver, 'pf-city', 'Атлантида');
-    await saveExpectingAlert(driver, alertCity('Атлантида'));
+    await saveExpectingAlert(app, alertCity('Атлантида'));
     assert.equal(await stored(driver), null);
     assert.equal(await driver.findElement(By.id('pf-name')).getAttribute('value'), 'Анна <b>&"', 'the form keeps its values');
 

@@ -10,6 +10,14 @@
 //   app.driver        selenium-webdriver WebDriver on the app's window
 //   app.dataHome      the XDG_DATA_HOME the app runs with (fresh temp dir by default)
 //   app.consoleLines()  page console output so far (the test build echoes it)
+//   app.processes()   the app's process group: [{ pid, ppid, comm }] (the driver,
+//                     the app 'velor-webdriver', WebKit's helper processes)
+//   app.env           the environment the app runs with (to start it again by hand)
+//   app.scriptDialogs()  the script dialogs the app has shown, read back from its
+//                     widgets by the test build: [{ title, message, buttons,
+//                     modal, transientForMain }]
+//   await app.answerDialog(key)  waits for the app's dialog window and presses a
+//                     key in it ('Return', 'Escape'), as a keyboard user would
 //   await app.quit()  closes the window and ends the driver, the app and every
 //                     process they started (see below)
 //   const service = await startNotificationService()
@@ -25,7 +33,7 @@
 // its test holding the driver's output pipe (which would keep node from
 // exiting). Groups still alive when this process exits or is told to stop are
 // killed too.
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -107,7 +115,7 @@ for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
 
 // Processes of a group that have not exited (zombies waiting to be reaped do
 // not count), read from /proc.
-function groupMembers(pgid) {
+function groupProcesses(pgid) {
   const members = [];
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -118,11 +126,24 @@ function groupMembers(pgid) {
       continue; // gone meanwhile
     }
     // "pid (comm) state ppid pgrp ...": comm may hold spaces and parentheses.
-    const [state, , pgrp] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    if (Number(pgrp) === pgid && state !== 'Z') members.push(Number(entry));
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const [state, ppid, pgrp] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (Number(pgrp) === pgid && state !== 'Z') members.push({ pid: Number(entry), ppid: Number(ppid), comm });
   }
   return members;
 }
+
+function groupMembers(pgid) {
+  return groupProcesses(pgid).map((p) => p.pid);
+}
+
+const xdotool = (...args) =>
+  new Promise((resolve, reject) => {
+    execFile('xdotool', args, { timeout: 10000 }, (err, stdout) => (err ? reject(err) : resolve(stdout.trim())));
+  });
+
+// Dialog windows of the app carry the product name alone as their title.
+const DIALOG_TITLE = '^Велор$';
 
 // Ends the driver's process group: SIGTERM, then SIGKILL for what is left
 // after `graceMs`. Its output pipes are closed as well, so that nothing that
@@ -153,8 +174,9 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
   if (!fs.existsSync(APP_BINARY)) throw new Error(`${APP_BINARY} is missing: build first`);
   const port = await freePort();
   const output = [];
+  const env = headlessEnv({ XDG_DATA_HOME: dataHome, XDG_CACHE_HOME: cacheHome });
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: headlessEnv({ XDG_DATA_HOME: dataHome, XDG_CACHE_HOME: cacheHome }),
+    env,
     stdio: ['ignore', 'pipe', 'pipe'],
     detached: true, // a new session and process group, led by the driver
   });
@@ -195,7 +217,19 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
     driver,
     dataHome,
     cacheHome,
+    env,
     consoleLines: () => output.slice(),
+    processes: () => groupProcesses(driverProcess.pid),
+    scriptDialogs: () =>
+      output.filter((l) => l.startsWith('script-dialog ')).map((l) => JSON.parse(l.slice('script-dialog '.length))),
+    async answerDialog(key) {
+      const id = (await xdotool('search', '--sync', '--onlyvisible', '--name', DIALOG_TITLE)).split('\n')[0];
+      await xdotool('windowfocus', '--sync', id);
+      await xdotool('key', '--clearmodifiers', key);
+      await waitFor(async () => !(await xdotool('search', '--onlyvisible', '--name', DIALOG_TITLE).catch(() => '')), {
+        message: 'the dialog to close',
+      });
+    },
     async quit() {
       // The session's quit closes the window, and the app exits with it; the
       // quit may still report an error (no such window) or never answer.
