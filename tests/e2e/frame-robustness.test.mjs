@@ -35,6 +35,41 @@ const SIDEWAYS = `
   }
   return out.slice(0, 8);`;
 
+// Every character the app has shown, with the first screen that showed it:
+// gathered while the screens are walked at 360 px, then checked for glyphs.
+// Marks, joiners, variation selectors and spaces are left out: they draw
+// nothing by themselves, and a base character without its glyph is caught.
+const shown = new Map();
+const SHOWN_TEXT = `
+  const parts = [document.body.innerText];
+  for (const el of document.querySelectorAll('input, textarea')) parts.push(el.value || '', el.placeholder || '');
+  for (const o of document.querySelectorAll('option')) parts.push(o.textContent);
+  return parts.join('\\n');`;
+const baseCharacters = (text) => [...text].filter((c) => !/[\s\p{Cc}\p{Cf}\p{M}]/u.test(c));
+
+async function collectShown(driver, where) {
+  for (const c of baseCharacters(await js(driver, SHOWN_TEXT))) if (!shown.has(c)) shown.set(c, where);
+}
+
+// The characters among `arguments[0]` that the page draws exactly as it draws
+// code points no font has (private use): the missing-glyph box.
+const MISSING_GLYPHS = `
+  const canvas = document.createElement('canvas');
+  canvas.width = 96;
+  canvas.height = 64;
+  const g = canvas.getContext('2d', { willReadFrequently: true });
+  const font = '40px ' + getComputedStyle(document.body).fontFamily;
+  const draw = (text) => {
+    g.clearRect(0, 0, canvas.width, canvas.height);
+    g.font = font;
+    g.textBaseline = 'middle';
+    g.fillText(text, 4, 32);
+    return g.getImageData(0, 0, canvas.width, canvas.height).data;
+  };
+  const same = (a, b) => a.every((v, i) => v === b[i]);
+  const boxes = ['\\uE000', '\\uF8FF', '\\u{10FFFD}'].map(draw);
+  return arguments[0].filter((t) => boxes.some((box) => same(draw(t), box)));`;
+
 async function showProfile(driver, profile) {
   await js(driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(profile));
   await waitFor(() => js(driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
@@ -54,14 +89,17 @@ describe('the frame at 360 px and after a reload', () => {
     await driver.manage().window().setRect({ width: 360, height: 720 });
     await waitFor(async () => (await js(driver, 'return innerWidth')) <= 360, { message: 'the narrow window', timeoutMs: 3000 });
     assert.deepEqual(await js(driver, SIDEWAYS), [], 'onboarding');
+    await collectShown(driver, 'onboarding');
 
     await showProfile(driver, PROFILE);
     for (const tab of ['today', 'calc', 'history', 'profile']) {
       await clickTab(driver, tab);
       assert.deepEqual(await js(driver, SIDEWAYS), [], tab);
+      await collectShown(driver, tab);
     }
     await js(driver, "document.getElementById('edit').click()");
     assert.deepEqual(await js(driver, SIDEWAYS), [], 'edit form');
+    await collectShown(driver, 'edit form');
     await js(driver, "document.getElementById('pf-cancel').click()");
 
     const ids = await js(driver, "return [...document.querySelectorAll('.calc-tile')].map((t) => t.dataset.calc)");
@@ -74,8 +112,19 @@ describe('the frame at 360 px and after a reload', () => {
       await waitFor(() => js(driver, "const m = document.getElementById('calc-mount'); return !!m && m.textContent.trim() !== 'Загрузка…'"), { message: id });
       await driver.sleep(400);
       assert.deepEqual(await js(driver, SIDEWAYS), [], id);
+      await collectShown(driver, id);
     }
     await driver.manage().window().setRect({ width: 420, height: 880 });
+  });
+
+  test('every character shown on those screens, tile icons included, has a glyph', async () => {
+    const { driver } = app;
+    await clickTab(driver, 'calc');
+    const icons = await js(driver, "return [...document.querySelectorAll('.calc-tile .ct-ic')].map((e) => e.textContent)");
+    assert.equal(icons.length, 33);
+    assert.deepEqual(icons.filter((ic) => !baseCharacters(ic).every((c) => shown.has(c))), [], 'every tile icon was gathered');
+    const missing = await js(driver, MISSING_GLYPHS, [...shown.keys()]);
+    assert.deepEqual(missing.map((t) => `${t} U+${t.codePointAt(0).toString(16).toUpperCase()} (${shown.get(t)})`), []);
   });
 
   test('a reload at a calculator path starts the app and opens at Today', async () => {

@@ -14,4 +14,5 @@ done
 if grep -q 'velor-webdriver' <<<"$contents"; then echo "the test build must not be packaged"; exit 1; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libwebkit2gtk-4.1-0' <<<"$depends" || { echo "Depends lacks WebKitGTK: $depends"; exit 1; }
+grep -q 'fonts-noto-core' <<<"$depends" || { echo "Depends lacks the fonts for runes and Devanagari: $depends"; exit 1; }
 echo "package ok: $(basename "$deb")"
