@@ -77,6 +77,7 @@ bool Application::run(GErrorPtr& error) {
   // The application id makes the instance unique on the session bus: a
   // second start activates the first, which presents its window, and exits
   // without touching the storage.
+  if (options_.reportFirstDrawn) reportStartupMark("shell-main");
   app_.reset(gtk_application_new(config::kAppId, G_APPLICATION_DEFAULT_FLAGS));
   g_signal_connect(app_.get(), "startup", G_CALLBACK(onStartup), this);
   g_signal_connect(app_.get(), "activate", G_CALLBACK(onActivate), this);
@@ -91,8 +92,10 @@ bool Application::run(GErrorPtr& error) {
 
 void Application::onStartup(GApplication*, gpointer self) {
   auto* app = static_cast<Application*>(self);
+  if (app->options_.reportFirstDrawn) reportStartupMark("registered");
   GErrorPtr error;
   if (!app->build(error)) app->fail(error.release());
+  if (app->options_.reportFirstDrawn) reportStartupMark("window-built");
 }
 
 void Application::onActivate(GApplication*, gpointer self) {
@@ -178,6 +181,7 @@ void Application::onFilterReady(GError* failure) {
     fail(failure);
     return;
   }
+  if (options_.reportFirstDrawn) reportStartupMark("filter-ready");
   if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
 }
 

@@ -18,7 +18,11 @@ constexpr char kProbeHead[] = R"JS((function () {
   function report() {
     requestAnimationFrame(function () {
       window.webkit.messageHandlers.)JS";
-constexpr char kProbeBody[] = R"JS(.postMessage(performance.timeOrigin + performance.now());
+constexpr char kProbeBody[] = R"JS(.postMessage({
+        drawn: performance.timeOrigin + performance.now(),
+        navigationStart: performance.timeOrigin,
+        domContentLoaded: performance.timing.domContentLoadedEventStart
+      });
     });
   }
   document.addEventListener('DOMContentLoaded', function () {
@@ -32,16 +36,28 @@ constexpr char kProbeBody[] = R"JS(.postMessage(performance.timeOrigin + perform
   });
 })();)JS";
 
+double numberProperty(JSCValue* object, const char* name) {
+  GObjectPtr<JSCValue> value(jsc_value_object_get_property(object, name));
+  return value ? jsc_value_to_double(value.get()) : 0;
+}
+
 void onReport(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
   static bool reported = false;
   if (reported) return;
   reported = true;
-  std::printf("first-drawn-epoch-ms %.3f\n",
-              jsc_value_to_double(webkit_javascript_result_get_js_value(result)));
+  JSCValue* marks = webkit_javascript_result_get_js_value(result);
+  std::printf("first-drawn-epoch-ms %.3f\n", numberProperty(marks, "drawn"));
+  std::printf("startup-mark navigation-start %.3f\n", numberProperty(marks, "navigationStart"));
+  std::printf("startup-mark dom-content-loaded %.3f\n", numberProperty(marks, "domContentLoaded"));
   std::fflush(stdout);
 }
 
 }  // namespace
+
+void reportStartupMark(const char* name) {
+  std::printf("startup-mark %s %.3f\n", name, static_cast<double>(g_get_real_time()) / 1000.0);
+  std::fflush(stdout);
+}
 
 const char* firstDrawnProbeSource() {
   static const std::string source = std::string(kProbeHead) + kHandler + kProbeBody;
