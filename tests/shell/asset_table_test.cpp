@@ -23,21 +23,21 @@ TEST(EmbeddedAssets, SortedCompleteAndDecompressible) {
   }
 }
 
-TEST(EmbeddedAssets, StartPageLoadsItsScriptsInOrder) {
+TEST(EmbeddedAssets, StartPageLoadsTheApplicationScript) {
   const AssetEntry* index = AssetTable::embedded().find("/index.html");
   ASSERT_NE(index, nullptr);
   GErrorPtr error;
   GBytesPtr body = decompressAsset(*index, error);
   ASSERT_TRUE(body);
   const std::string_view html = bytesView(body.get());
-  const auto bazi = html.find("src=\"/lib/bazi.bundle.js\"");
-  const auto picker = html.find("src=\"/engines/city-picker.js?v=1\"");
-  const auto app = html.find("src=\"/app.js?v=25\"");
-  ASSERT_NE(bazi, std::string::npos);
-  ASSERT_NE(picker, std::string::npos);
-  ASSERT_NE(app, std::string::npos);
-  EXPECT_LT(bazi, picker);
-  EXPECT_LT(picker, app);
+  EXPECT_NE(html.find("src=\"/app.js?v=25\""), std::string::npos);
+  // The application script loads the four-pillars engine and the city picker
+  // itself, once the first screen is drawn.
+  EXPECT_EQ(html.find("bazi.bundle.js"), std::string::npos);
+  EXPECT_EQ(html.find("city-picker.js"), std::string::npos);
+  for (const char* script : {"/lib/bazi.bundle.js", "/engines/city-picker.js"}) {
+    EXPECT_NE(AssetTable::embedded().find(script), nullptr) << script;
+  }
   EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos);
   EXPECT_NE(html.find("href=\"/app.css?v=10\""), std::string::npos);
   EXPECT_NE(html.find("<div id=\"app\">"), std::string::npos);

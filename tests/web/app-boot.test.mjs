@@ -38,22 +38,36 @@ const appJs = () => readFileSync(APP_JS, 'utf8');
 // Records what the mount shows right after the application script ran.
 const PROBE = 'window.__atScriptEnd = document.getElementById("app").textContent;';
 
-test('boots at once when the four-pillars engine is there, otherwise on window load', async () => {
+const PROFILE = { name: 'А', date: '1990-01-01', time: '12:00', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3, gender: 'm', lny: false, gua: { gua: 1, element: 'Вода', good: [] } };
+
+test('the profile form draws at once; Today waits for the four-pillars engine (here: the window load)', async () => {
   const withEngine = startPage(['window.BaziLib = {};', appJs(), PROBE]);
   assert.ok(withEngine.__atScriptEnd.includes('Сохранить профиль'));
-
+  // The form needs no engine: the start page loads it after the first screen.
   const without = startPage([appJs(), PROBE]);
-  assert.equal(without.__atScriptEnd, 'Загрузка…');
-  await new Promise((resolve) => without.addEventListener('load', () => setTimeout(resolve, 0)));
-  assert.ok(without.document.getElementById('pf-save'));
+  assert.ok(without.__atScriptEnd.includes('Сохранить профиль'));
+
+  const today = startPage([appJs(), PROBE], { velor_profile2: JSON.stringify(PROFILE) });
+  assert.equal(today.__atScriptEnd, 'Загрузка…');
+  await new Promise((resolve) => today.addEventListener('load', () => setTimeout(resolve, 0)));
+  assert.equal(today.document.querySelector('.ab-title').textContent, 'Сегодня');
   // The script publishes nothing.
   const bare = startPage([PROBE]);
   assert.deepEqual(Object.keys(without).filter((k) => !(k in bare) && !without.document.getElementById(k)), []);
 });
 
+test('after the first screen the start page loads the city picker and the engine, each once', async () => {
+  const w = startPage([appJs()]);
+  await new Promise((resolve) => setTimeout(resolve, 20));
+  const srcs = [...w.document.querySelectorAll('script[src]')].map((s) => s.getAttribute('src').split('?')[0]);
+  assert.deepEqual(srcs.sort(), ['/engines/city-picker.js', '/lib/bazi.bundle.js']);
+  const brought = startPage(['window.BaziLib = {}; window.VelorCityPicker = {};', appJs()]);
+  await new Promise((resolve) => setTimeout(resolve, 20));
+  assert.equal(brought.document.querySelectorAll('script[src]').length, 0);
+});
+
 test('a stored profile boots into Today', async () => {
-  const p = { name: 'А', date: '1990-01-01', time: '12:00', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3, gender: 'm', lny: false, gua: { gua: 1, element: 'Вода', good: [] } };
-  const w = startPage(['window.BaziLib = {};', appJs()], { velor_profile2: JSON.stringify(p) });
+  const w = startPage(['window.BaziLib = {};', appJs()], { velor_profile2: JSON.stringify(PROFILE) });
   assert.equal(w.document.querySelector('.ab-title').textContent, 'Сегодня');
 });
 
