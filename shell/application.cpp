@@ -135,7 +135,7 @@ bool Application::build(GErrorPtr& error) {
 
   const std::string filterDir = cacheDir_ + "/content-filters";
   installOfflineFilter(contentManager_.get(), filterDir.c_str(),
-                       [this](GError* failure) { onFilterReady(failure); });
+                       [this](GError* failure, FilterOrigin origin) { onFilterReady(failure, origin); });
   gtk_widget_show_all(window_);
   return true;
 }
@@ -176,12 +176,15 @@ void Application::createWindow() {
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
-void Application::onFilterReady(GError* failure) {
+void Application::onFilterReady(GError* failure, FilterOrigin origin) {
   if (failure) {
     fail(failure);
     return;
   }
-  if (options_.reportFirstDrawn) reportStartupMark("filter-ready");
+  if (options_.reportFirstDrawn) {
+    if (origin == FilterOrigin::kCompiled) reportStartupMark("filter-compiled");
+    reportStartupMark("filter-ready");
+  }
   if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gobject_ptr.h"
+#include "offline_guard.h"
 
 namespace velor {
 
@@ -41,7 +42,7 @@ class Application {
 
   bool build(GErrorPtr& error);
   void createWindow();
-  void onFilterReady(GError* error);
+  void onFilterReady(GError* error, FilterOrigin origin);
   void fail(GError* error);
   void recoverStartPage();
 

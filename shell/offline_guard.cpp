@@ -59,9 +59,56 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 struct FilterJob {
+  GObjectPtr<WebKitUserContentFilterStore> store;
   GObjectPtr<WebKitUserContentManager> manager;
-  std::function<void(GError*)> done;
+  std::string name;
+  std::string identifier;
+  GBytesPtr rules;
+  std::function<void(GError*, FilterOrigin)> done;
 };
+
+void addFilter(FilterJob& job, WebKitUserContentFilter* filter) {
+  webkit_user_content_manager_add_filter(job.manager.get(), filter);
+  webkit_user_content_filter_unref(filter);
+}
+
+// Filters stored for earlier rules (same name, another digest) are of no
+// more use; removed in the background.
+struct StaleSweep {
+  GObjectPtr<WebKitUserContentFilterStore> store;
+  std::string prefix;
+  std::string keep;
+};
+
+void onIdentifiers(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<StaleSweep> sweep(static_cast<StaleSweep*>(data));
+  auto* store = WEBKIT_USER_CONTENT_FILTER_STORE(source);
+  gchar** ids = webkit_user_content_filter_store_fetch_identifiers_finish(store, result);
+  for (gchar** id = ids; id && *id; ++id) {
+    const std::string stored = *id;
+    if (stored != sweep->keep && stored.compare(0, sweep->prefix.size(), sweep->prefix) == 0) {
+      webkit_user_content_filter_store_remove(
+          store, *id, nullptr,
+          [](GObject* from, GAsyncResult* done, gpointer) {
+            // A filter that cannot be removed now is tried again after the next change.
+            GErrorPtr ignored;
+            webkit_user_content_filter_store_remove_finish(WEBKIT_USER_CONTENT_FILTER_STORE(from), done,
+                                                           ErrorOut(ignored));
+          },
+          nullptr);
+    }
+  }
+  g_strfreev(ids);
+}
+
+void removeStale(const FilterJob& job) {
+  auto sweep = std::make_unique<StaleSweep>(
+      StaleSweep{GObjectPtr<WebKitUserContentFilterStore>(
+                     WEBKIT_USER_CONTENT_FILTER_STORE(g_object_ref(job.store.get()))),
+                 job.name + "-", job.identifier});
+  WebKitUserContentFilterStore* store = sweep->store.get();
+  webkit_user_content_filter_store_fetch_identifiers(store, nullptr, onIdentifiers, sweep.release());
+}
 
 void onFilterSaved(GObject* source, GAsyncResult* result, gpointer userData) {
   std::unique_ptr<FilterJob> job(static_cast<FilterJob*>(userData));
@@ -69,10 +116,26 @@ void onFilterSaved(GObject* source, GAsyncResult* result, gpointer userData) {
   WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
       WEBKIT_USER_CONTENT_FILTER_STORE(source), result, ErrorOut(error));
   if (filter) {
-    webkit_user_content_manager_add_filter(job->manager.get(), filter);
-    webkit_user_content_filter_unref(filter);
+    addFilter(*job, filter);
+    removeStale(*job);
   }
-  job->done(error.release());
+  job->done(error.release(), FilterOrigin::kCompiled);
+}
+
+void onFilterLoaded(GObject* source, GAsyncResult* result, gpointer userData) {
+  std::unique_ptr<FilterJob> job(static_cast<FilterJob*>(userData));
+  GErrorPtr error;
+  WebKitUserContentFilter* filter = webkit_user_content_filter_store_load_finish(
+      WEBKIT_USER_CONTENT_FILTER_STORE(source), result, ErrorOut(error));
+  if (filter) {
+    addFilter(*job, filter);
+    job->done(nullptr, FilterOrigin::kStored);
+    return;
+  }
+  // Not stored yet, stored by another WebKit or unreadable: compile afresh.
+  FilterJob* owned = job.release();
+  webkit_user_content_filter_store_save(owned->store.get(), owned->identifier.c_str(), owned->rules.get(),
+                                        nullptr, onFilterSaved, owned);
 }
 
 }  // namespace
@@ -93,17 +156,24 @@ void guardNavigation(WebKitWebView* view) {
   g_signal_connect(view, "create", G_CALLBACK(onCreate), nullptr);
 }
 
+void installContentFilter(WebKitUserContentManager* manager, const char* storeDirectory,
+                          const std::string& name, const std::string& rules,
+                          std::function<void(GError*, FilterOrigin)> done) {
+  GCharPtr digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, rules.c_str(), -1));
+  auto job = std::make_unique<FilterJob>(FilterJob{
+      GObjectPtr<WebKitUserContentFilterStore>(webkit_user_content_filter_store_new(storeDirectory)),
+      GObjectPtr<WebKitUserContentManager>(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))), name,
+      name + "-" + std::string(digest.get(), 16), GBytesPtr(g_bytes_new(rules.data(), rules.size())),
+      std::move(done)});
+  WebKitUserContentFilterStore* store = job->store.get();
+  const std::string identifier = job->identifier;
+  // The callbacks take the job over.
+  webkit_user_content_filter_store_load(store, identifier.c_str(), nullptr, onFilterLoaded, job.release());
+}
+
 void installOfflineFilter(WebKitUserContentManager* manager, const char* storeDirectory,
-                          std::function<void(GError*)> done) {
-  GObjectPtr<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(storeDirectory));
-  const char* source = offlineFilterRules();
-  GBytesPtr rules(g_bytes_new_static(source, std::strlen(source)));
-  auto job = std::make_unique<FilterJob>(
-      FilterJob{GObjectPtr<WebKitUserContentManager>(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))),
-                std::move(done)});
-  // The callback takes the job over.
-  webkit_user_content_filter_store_save(store.get(), kFilterId, rules.get(), nullptr, onFilterSaved,
-                                        job.release());
+                          std::function<void(GError*, FilterOrigin)> done) {
+  installContentFilter(manager, storeDirectory, kFilterId, offlineFilterRules(), std::move(done));
 }
 
 }  // namespace velor

@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace velor {
@@ -20,9 +21,23 @@ const char* offlineFilterRules();
 // Refuses navigations elsewhere and new windows on `view`.
 void guardNavigation(WebKitWebView* view);
 
-// Compiles the rules into `storeDirectory` and adds them to `manager`, then
-// calls `done` with null on success or the error (owned by the callee).
+// Where the filter that was added came from.
+enum class FilterOrigin {
+  kStored,    // compiled by an earlier start and loaded from the store
+  kCompiled,  // compiled now (none stored, or its rules changed)
+};
+
+// Adds the rules to `manager` as a content filter kept compiled in
+// `storeDirectory` under `name` and the rules' digest: a stored filter of
+// these rules is loaded, otherwise the rules are compiled and stored (and
+// filters of earlier rules removed). Then calls `done` with null on success
+// or the error (owned by the callee), and where the filter came from.
+void installContentFilter(WebKitUserContentManager* manager, const char* storeDirectory,
+                          const std::string& name, const std::string& rules,
+                          std::function<void(GError*, FilterOrigin)> done);
+
+// The offline rules as the content filter "velor-offline".
 void installOfflineFilter(WebKitUserContentManager* manager, const char* storeDirectory,
-                          std::function<void(GError*)> done);
+                          std::function<void(GError*, FilterOrigin)> done);
 
 }  // namespace velor
