@@ -13,6 +13,8 @@ namespace velor {
 namespace {
 
 constexpr char kIconResource[] = "/ru/velor/Velor/icon.png";
+// The asset the start address resolves to.
+constexpr char kStartKey[] = "/index.html";
 
 // A lost web process is replaced by reloading the start page, at most once in
 // this interval, so that a page that keeps crashing its process cannot spin.
@@ -185,7 +187,24 @@ void Application::onFilterReady(GError* failure, FilterOrigin origin) {
     if (origin == FilterOrigin::kCompiled) reportStartupMark("filter-compiled");
     reportStartupMark("filter-ready");
   }
-  if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
+  loadStartPage();
+}
+
+void Application::loadStartPage() {
+  if (!view_) return;
+  // The start page's HTML goes to the view at once, under its own address, so
+  // that its first round trip through the asset scheme is saved; everything
+  // it loads comes through the scheme. Should the asset be unreadable, the
+  // scheme itself answers for it.
+  const AssetEntry* entry = AssetTable::embedded().find(kStartKey);
+  GErrorPtr error;
+  GBytesPtr html = entry ? decompressAsset(*entry, error) : nullptr;
+  if (!html) {
+    webkit_web_view_load_uri(view_, config::kStartUri);
+    return;
+  }
+  const std::string text(bytesView(html.get()));
+  webkit_web_view_load_html(view_, text.c_str(), config::kStartUri);
 }
 
 void Application::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
@@ -213,7 +232,7 @@ gboolean Application::onRecoveryDue(gpointer self) {
 
 void Application::recoverStartPage() {
   lastRecoveryUs_ = g_get_monotonic_time();
-  if (view_) webkit_web_view_load_uri(view_, config::kStartUri);
+  loadStartPage();
 }
 
 }  // namespace velor

@@ -44,6 +44,7 @@ class Application {
   void createWindow();
   void onFilterReady(GError* error, FilterOrigin origin);
   void fail(GError* error);
+  void loadStartPage();
   void recoverStartPage();
 
   LaunchOptions options_;
