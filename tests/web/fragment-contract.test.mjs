@@ -19,8 +19,9 @@ const PROFILE = {
   gender: 'f', lny: false, gua: { gua: 8, element: 'Земля', good: [] },
 };
 
-// id: fields filled { id: value }, the button pressed (null: none), the
-// result element's id, the globals the scripts publish.
+// id: fields filled { id: value }, the button pressed (null: none; with
+// pressesOwnBay, the first of the presses, the rest being the calculator's
+// own), the result element's id, the globals the scripts publish.
 const CONTRACT = [
   {
     id: 'kalkulyator-numerologiya',
@@ -99,6 +100,19 @@ const CONTRACT = [
     result: 'zw-res',
     globals: ['astro'],
   },
+  {
+    // The host presses the report's button; the report then presses the
+    // buttons of its bay itself.
+    id: 'mega-kalkulyator',
+    filled: {
+      'mega-name': 'Анна Петрова', 'mega-date': '1990-05-15', 'mega-time': '07:05', 'mega-gender': 'f',
+      'mega-lat': '55.75', 'mega-lon': '37.62', 'mega-tz': '3', 'mega-city': 'Москва',
+    },
+    pressed: 'mega-go',
+    pressesOwnBay: true,
+    result: 'mega-report',
+    globals: ['VelorCityPicker', 'Ephemeris', 'astro', 'Numerology', 'BaziLib'],
+  },
 ];
 
 page.useFakeTimers();
@@ -114,6 +128,9 @@ async function open(id) {
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
+  // Engines shared by several fragments publish their global again on each
+  // opening; forget those of earlier rows.
+  for (const g of CONTRACT.flatMap((r) => r.globals)) delete page.window[g];
   const before = new Set(Object.keys(page.window));
   const clicked = [];
   page.document.addEventListener(
@@ -151,7 +168,7 @@ for (const row of CONTRACT) {
       assert.ok(el, `${fieldId} is in the fragment`);
       assert.equal(el.value, value, `${fieldId} filled`);
     }
-    assert.deepEqual(clicked, row.pressed ? [row.pressed] : [], 'button pressed');
+    assert.deepEqual(row.pressesOwnBay ? clicked.slice(0, 1) : clicked, row.pressed ? [row.pressed] : [], 'button pressed');
     const res = findResult(mount);
     assert.equal(res && res.id, row.result, 'result element');
     if (row.pressed) assert.ok(res.textContent.trim().length >= 8, 'a result was drawn');

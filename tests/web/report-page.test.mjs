@@ -273,3 +273,19 @@ test('a long report is cut to 6500 characters for the synthesis', async () => {
   assert.equal(Array.from(sent).length, SYNTHESIS_MAX_CHARS);
   assert.ok(sent.startsWith('БаЦзы · Четыре столпа судьбы: Очень длинный разбор.'));
 });
+
+test('in a document of another language the report speaks English', async () => {
+  page.document.documentElement.lang = 'de';
+  try {
+    begin({ never: ['gcalc'] });
+    openCalc('mega-kalkulyator');
+    await settle();
+    page.advance(MAX_COLLECTIONS * COLLECT_MS);
+    await settle();
+    assert.equal(text($('#mega-report .mega-head h2')), 'Your unified destiny report');
+    assert.deepEqual(sections()[1], ['2 Gua number · feng shui directions', 'no data']);
+    assert.deepEqual([...page.document.querySelectorAll('#mega-report .mega-tbl th')].map(text), ['', 'Pillar', 'Element', 'Animal']);
+  } finally {
+    page.document.documentElement.lang = 'ru';
+  }
+});
