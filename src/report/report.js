@@ -126,15 +126,17 @@ export function baziRows(analysis, words) {
 
 export function baziTableHtml(rows, t) {
   if (!rows.length) return '';
-  const head = t('baziHead').map((h) => `<th>${esc(h)}</th>`).join('');
+  // Cells and rows are separated by white space, so that the table read as
+  // text (summary cards, the synthesis) keeps its words apart.
+  const head = t('baziHead').map((h) => `<th>${esc(h)}</th>`).join(' ');
   const body = rows
     .map(
       (r) =>
-        `<tr><td><b>${esc(t('pillars', r.key))}</b></td><td class="mega-hz">${esc(r.chinese)}</td>` +
-        `<td>${esc(r.element)}</td><td>${esc(r.animal)}</td></tr>`,
+        `<tr><td><b>${esc(t('pillars', r.key))}</b></td> <td class="mega-hz">${esc(r.chinese)}</td> ` +
+        `<td>${esc(r.element)}</td> <td>${esc(r.animal)}</td></tr>`,
     )
-    .join('');
-  return `<table class="mega-tbl"><thead><tr><th></th>${head}</tr></thead><tbody>${body}</tbody></table>`;
+    .join('\n');
+  return `<table class="mega-tbl"><thead><tr><th></th> ${head}</tr></thead>\n<tbody>${body}</tbody></table>`;
 }
 
 // ---- Numerology ---------------------------------------------------------
@@ -155,12 +157,12 @@ export function numerologyHtml(result, lp, t) {
   const cells = NUMBER_KEYS.filter((k) => result && result[k] && result[k].n != null)
     .map(
       (k) =>
-        `<div class="num-minicell"><div class="n">${esc(result[k].n)}</div>` +
+        `<div class="num-minicell"><div class="n">${esc(result[k].n)}</div> ` +
         `<div class="k">${esc(t('numbers', k))}</div></div>`,
     )
-    .join('');
+    .join('\n');
   const row = cells ? `<div class="num-mini">${cells}</div>` : '';
-  return row + (lp ? `<p class="num-lp">${esc(lp)}</p>` : '');
+  return row + (lp ? `\n<p class="num-lp">${esc(lp)}</p>` : '');
 }
 
 // ---- The report ---------------------------------------------------------
