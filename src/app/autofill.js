@@ -109,7 +109,8 @@ function isYearField(el, id) {
 function plainFieldValue(el, id, type, p, rule, years) {
   if (LAT_RE.test(id)) return { value: str(p.lat) };
   if (LON_RE.test(id)) return { value: str(p.lon) };
-  if (TZ_RE.test(id)) return { value: str(p.tz) };
+  // A date input is never an offset field, whatever its id holds ("tzolkin-dob").
+  if (type !== 'date' && TZ_RE.test(id)) return { value: str(p.tz) };
   if (CITY_RE.test(id)) return { value: str(p.city) };
   if (rule.noDates) return { skipEvents: true };
   if (type === 'date' || DATE_RE.test(id)) return rule.keepDate ? {} : { value: str(p.date) };
