@@ -49,16 +49,18 @@ export function startBundle(calcs, doc = document) {
 /**
  * The common form: a box with the title, the subtitle, a row of labelled
  * fields ({ label, id, html }: the label is bound to the field `id` that
- * `html` holds), the button and the hidden result container.
+ * `html` holds), the button (with the id `buttonId`, if given) and the
+ * hidden result container.
  */
-export function formBox({ title, subtitle, fields, button, resId, resClass, resStyle }) {
+export function formBox({ title, subtitle, fields, button, buttonId, resId, resClass, resStyle }) {
   const row = fields.map((f) => `<div><label for="${f.id}">${esc(f.label)}</label>${f.html}</div>`).join('');
   const cls = resClass ? ` class="${resClass}"` : '';
   const style = resStyle ? ` style="${resStyle}"` : '';
+  const btnId = buttonId ? ` id="${buttonId}"` : '';
   return (
     `<div class="calc-box"><h3>${esc(title)}</h3><p>${esc(subtitle)}</p>` +
     `<div class="calc-inputs-row">${row}</div>` +
-    `<button type="button" class="calc-submit-btn">${esc(button)}</button>` +
+    `<button type="button"${btnId} class="calc-submit-btn">${esc(button)}</button>` +
     `<div id="${resId}"${cls}${style} hidden></div></div>`
   );
 }
