@@ -43,6 +43,63 @@ const CONTRACT = [
     result: 'sa-res',
     globals: [],
   },
+  // The ethnic bundle: each fragment has its own mount and one date field.
+  {
+    id: 'runicheskij-kod',
+    filled: { 'rune-dob': '1990-05-15' },
+    pressed: 'rune-btn',
+    result: 'rune-res',
+    globals: [],
+  },
+  {
+    id: 'kalendar-majya',
+    filled: { 'tzolkin-dob': '1990-05-15' },
+    pressed: 'tzolkin-btn',
+    result: 'tzolkin-res',
+    globals: [],
+  },
+  {
+    id: 'enneagramma',
+    filled: { 'ennea-dob': '1990-05-15' },
+    pressed: 'ennea-btn',
+    result: 'ennea-res',
+    globals: [],
+  },
+  {
+    id: 'tibetskaya-astrologiya',
+    filled: { 'meva-dob': '1990-05-15' },
+    pressed: 'meva-btn',
+    result: 'meva-res',
+    globals: [],
+  },
+  {
+    id: 'svarozhij-krug',
+    filled: { 'slavic-dob': '1990-05-15' },
+    pressed: 'slavic-btn',
+    result: 'slavic-res',
+    globals: [],
+  },
+  {
+    id: 'kabbalah-tree',
+    filled: { 'kabbalah-dob': '1990-05-15' },
+    pressed: 'kabbalah-btn',
+    result: 'kabbalah-res',
+    globals: [],
+  },
+  {
+    id: 'goroskop-druidov',
+    filled: { 'druid-dob': '1990-05-15' },
+    pressed: 'druid-btn',
+    result: 'druid-res',
+    globals: [],
+  },
+  {
+    id: 'egipetskij-goroskop',
+    filled: { 'egypt-dob': '1990-05-15' },
+    pressed: 'egypt-btn',
+    result: 'egypt-res',
+    globals: [],
+  },
 ];
 
 page.useFakeTimers();
