@@ -22,11 +22,13 @@ const css = (props) =>
     .join(';');
 
 /**
- * The card around `body`: plain (background DARK.card, a 4px left border in
- * the accent colour) or framed (background DARK.deep, a 1px border in the
- * accent colour all round, centred text).
+ * The card around its `parts` (HTML strings, one after the other; a line
+ * break between them keeps the card's plain text readable): plain
+ * (background DARK.card, a 4px left border in the accent colour) or framed
+ * (background DARK.deep, a 1px border in the accent colour all round,
+ * centred text).
  */
-export function darkCard(body, { accent, framed = false }) {
+export function darkCard(parts, { accent, framed = false }) {
   const look = framed
     ? { background: DARK.deep, border: `1px solid ${accent}`, 'text-align': 'center' }
     : { background: DARK.card, 'border-left': `4px solid ${accent}` };
@@ -35,10 +37,11 @@ export function darkCard(body, { accent, framed = false }) {
     padding: '24px',
     'border-radius': '10px',
     color: DARK.text,
-    'font-family': 'sans-serif',
+    // velor-runic: the app's runic letters (see app.css); it holds nothing else.
+    'font-family': 'velor-runic,sans-serif',
     'overflow-wrap': 'anywhere',
   });
-  return `<div class="dark-card" style="${style}">${body}</div>`;
+  return `<div class="dark-card" style="${style}">\n${parts.join('\n')}\n</div>`;
 }
 
 /** A line of its own: a large symbol, or a caption such as "Kin #107". */
@@ -59,25 +62,22 @@ export function cardHeading(text) {
   return `<h4 style="${style}">${esc(text)}</h4>`;
 }
 
-const chipBox = (extra) =>
+// A chip's box: by default on DARK.deep with a border in DARK.rule.
+const chipBox = ({ bg = DARK.deep, border = DARK.rule, ...extra }) =>
   css({
     display: 'inline-block',
     'max-width': '100%',
     margin: '4px',
     padding: '6px 12px',
     'border-radius': '6px',
-    background: DARK.deep,
-    border: `1px solid ${DARK.rule}`,
+    background: bg,
+    border: `1px solid ${border}`,
     ...extra,
   });
 
 /** A chip: the label in grey, then the value in bold (in `valueColor`). */
 export function chip(label, value, { bg, border, valueColor, size } = {}) {
-  const style = chipBox({
-    background: bg,
-    border: border && `1px solid ${border}`,
-    'font-size': size,
-  });
+  const style = chipBox({ bg, border, 'font-size': size });
   return (
     `<span style="${style}"><span style="color:${DARK.muted}">${esc(label)}</span> ` +
     `<b style="${css({ color: valueColor })}">${esc(value)}</b></span>`
@@ -86,19 +86,13 @@ export function chip(label, value, { bg, border, valueColor, size } = {}) {
 
 /** A chip whose whole text is bold, in its own colours. */
 export function boldChip(text, { bg, border, color, size } = {}) {
-  const style = chipBox({
-    background: bg,
-    border: border && `1px solid ${border}`,
-    color,
-    'font-size': size,
-    'font-weight': '700',
-  });
+  const style = chipBox({ bg, border, color, 'font-size': size, 'font-weight': '700' });
   return `<span style="${style}">${esc(text)}</span>`;
 }
 
-/** A row of chips. */
+/** A row of chips, a space between them. */
 export function chipRow(...chips) {
-  return `<div style="margin:12px 0">${chips.join('')}</div>`;
+  return `<div style="margin:12px 0">${chips.join(' ')}</div>`;
 }
 
 /**
@@ -111,12 +105,13 @@ export function labelLines(rows) {
     const v = bold === 'value' ? `<b>${esc(value)}</b>` : esc(value);
     return `${l} ${v}`;
   };
-  return `<div style="margin:12px 0;font-size:0.9rem;line-height:1.7">${rows.map(line).join('<br>')}</div>`;
+  return `<div style="margin:12px 0;font-size:0.9rem;line-height:1.7">${rows.map(line).join('<br>\n')}</div>`;
 }
 
 /** The description: a left-aligned paragraph at 0.95rem. */
 export function cardText(text) {
-  return `<p style="margin:14px 0 0;text-align:left;font-size:0.95rem;line-height:1.6">${esc(text)}</p>`;
+  // The colour is set here: the page's stylesheet has its own for paragraphs in a form box.
+  return `<p style="margin:14px 0 0;text-align:left;font-size:0.95rem;line-height:1.6;color:${DARK.text}">${esc(text)}</p>`;
 }
 
 /** The description in a panel of its own, with a left border in the accent colour. */

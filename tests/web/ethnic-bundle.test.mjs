@@ -149,6 +149,10 @@ test('cards: dark look, the accent colour per calculator, plain or framed', asyn
     const style = card(p);
     assert.ok(style.includes('background:#0d1117') && style.includes(`border:1px solid ${accent}`) && style.includes('text-align:center'), `${p}: ${style}`);
   }
+  // Chips: grey label, bold value, a box of their own on either card.
+  const chipStyle = (p) => $(window, `${p}-res`).querySelector('b').parentElement.getAttribute('style');
+  assert.ok(chipStyle('tzolkin').includes('background:#0d1117') && chipStyle('tzolkin').includes('border:1px solid #30363d'), chipStyle('tzolkin'));
+  assert.ok(chipStyle('rune').includes('background:#161b22') && chipStyle('rune').includes('border:1px solid #30363d'), chipStyle('rune'));
   // The heading is white at 1.4rem over a thin rule.
   const h4 = $(window, 'rune-res').querySelector('h4').getAttribute('style');
   assert.ok(h4.includes('font-size:1.4rem') && h4.includes('border-bottom:1px solid #30363d') && h4.includes('color:#ffffff'));
