@@ -7,6 +7,17 @@ import { decodeGaps } from './gap-codec.js';
 export const SOLAR_TERM_FIRST_YEAR = 1899;
 export const SOLAR_TERM_LAST_YEAR = 2100;
 export const SOLAR_TERM_KEYS = Object.freeze(['minor_cold', 'major_cold', 'start_of_spring', 'spring_showers', 'awakening_of_insects', 'spring_equinox', 'pure_brightness', 'grain_rain', 'start_of_summer', 'grain_buds', 'grain_in_ear', 'summer_solstice', 'minor_heat', 'major_heat', 'start_of_autumn', 'end_of_heat', 'white_dew', 'autumn_equinox', 'cold_dew', 'frost', 'start_of_winter', 'minor_snow', 'major_snow', 'winter_solstice']);
+export const SOLAR_TERM_COUNT = 24;
+export const START_OF_SPRING_INDEX = 2;
+export const WINTER_SOLSTICE_INDEX = 23;
+
+// Jie and zhongqi alternate. A jie (the Sun 15° past a multiple of 30°)
+// opens a solar month; a zhongqi (the Sun at a multiple of 30°) falls inside
+// one.
+/** Whether term `index` is a jie. */
+export const isJie = (index) => index % 2 === 0;
+/** Whether term `index` is a zhongqi. */
+export const isZhongqi = (index) => index % 2 === 1;
 
 const TERMS_MS = decodeGaps(-2240134953595, 1209600000,
   '3k5im3zv3_4Itm14r41F5P3Pz65pPh6lJ1l7RT3I7-utv8UTb88nS8m8xGHi8tzpV8f7cy8GRyk7jOj876cDM6PcLu5lnrx554qn' +
@@ -258,8 +269,8 @@ export function solarTermMs(year, index) {
   if (!Number.isInteger(year) || year < SOLAR_TERM_FIRST_YEAR || year > SOLAR_TERM_LAST_YEAR) {
     throw new RangeError(`solar terms cover ${SOLAR_TERM_FIRST_YEAR}–${SOLAR_TERM_LAST_YEAR}, not ${year}`);
   }
-  if (!Number.isInteger(index) || index < 0 || index > 23) {
-    throw new RangeError(`solar term index must be 0–23, not ${index}`);
+  if (!Number.isInteger(index) || index < 0 || index >= SOLAR_TERM_COUNT) {
+    throw new RangeError(`solar term index must be 0–${SOLAR_TERM_COUNT - 1}, not ${index}`);
   }
-  return TERMS_MS[(year - SOLAR_TERM_FIRST_YEAR) * 24 + index];
+  return TERMS_MS[(year - SOLAR_TERM_FIRST_YEAR) * SOLAR_TERM_COUNT + index];
 }

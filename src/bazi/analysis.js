@@ -1,28 +1,27 @@
 // Everything derived from the four pillars: ten gods, day-master strength,
 // favourable elements, element balance, life Gua with the eight mansions,
 // symbolic stars, luck pillars and the interactions between the pillars.
+import { ELEMENT_CODES, mod, elementRelation } from '../sexagenary/elements.js';
 import {
-  ELEMENTS, STEMS, BRANCHES, STEM_CHARS, BRANCH_CHARS, TEN_GOD_NAMES,
+  STEM_CHARS, BRANCH_CHARS, stemElement, branchElement, isYang, tenGod as tenGodIndex,
+} from '../sexagenary/cycle.js';
+import { minuteMs } from '../lib/units.js';
+import {
+  STEMS, BRANCHES, RELATIONSHIP_NAMES, TEN_GOD_SPELLINGS,
   SEASON_SCORE, ROOT_SCORE, DAY_ROOT_FACTOR, STEM_SCORE, STRONG_ABOVE, WEAK_BELOW,
   BALANCE_WEIGHT_TENTHS, NOBLEMAN, INTELLIGENCE, YEAR_STAR_GROUPS, MANSION_KEYS, MANSIONS, EAST_GROUP,
   PAIR_RULES, TRINITY_SETS, DIRECTIONAL_SETS, PUNISHMENT_SETS, SELF_PUNISHMENT, POSITIONS,
 } from './tables.js';
 
-const mod = (a, n) => ((a % n) + n) % n;
-const elementIndex = (code) => ELEMENTS.indexOf(code);
-
-// Relationship of element `other` to the day-master element `dm`, both as
-// indices in the generating order.
-const REL_BY_STEP = ['Companion', 'Output', 'Wealth', 'Control', 'Resource'];
-export const relationOf = (dm, other) => REL_BY_STEP[mod(other - dm, 5)];
+// Relationship of element `other` to the day-master element `dm` (element indices).
+export const relationOf = (dm, other) => RELATIONSHIP_NAMES[elementRelation(dm, other)];
 
 // Ten god of stem `other` seen from day stem `day` (indices); null for the day stem itself.
 export function tenGod(day, other) {
   if (day === other) return null;
-  const relationship = relationOf(elementIndex(STEMS[day].elementType), elementIndex(STEMS[other].elementType));
-  const entry = TEN_GOD_NAMES[relationship][day % 2 === other % 2 ? 0 : 1];
+  const entry = TEN_GOD_SPELLINGS[tenGodIndex(day, other)];
   if (!entry) return null;
-  return { name: entry[0], chinese: entry[1], relationship };
+  return { name: entry[0], chinese: entry[1], relationship: relationOf(stemElement(day), stemElement(other)) };
 }
 
 export const stemRecord = (i) => {
@@ -50,12 +49,12 @@ export function dayMaster(dayStem) {
 
 // `pillars`: [{ pos, stem, branch }] in position order; the day pillar included.
 export function dayMasterStrength(pillars, dayStem) {
-  const dmEl = elementIndex(STEMS[dayStem].elementType);
+  const dmEl = stemElement(dayStem);
   const notes = [];
   let score = 0;
 
   const month = pillars.find((p) => p.pos === 'Month');
-  const season = relationOf(dmEl, elementIndex(BRANCHES[month.branch].elementType));
+  const season = relationOf(dmEl, branchElement(month.branch));
   const [seasonScore, seasonNote] = SEASON_SCORE[season];
   score += seasonScore;
   notes.push(`${seasonNote}: ${seasonScore > 0 ? '+' : ''}${seasonScore}`);
@@ -84,8 +83,8 @@ export function dayMasterStrength(pillars, dayStem) {
 }
 
 export function favorableElements(dayStem, strength) {
-  const e = elementIndex(STEMS[dayStem].elementType);
-  const el = (k) => ELEMENTS[mod(e + k, 5)];
+  const e = stemElement(dayStem);
+  const el = (k) => ELEMENT_CODES[mod(e + k, 5)];
   const [resource, self, output, wealth, control] = [el(-1), el(0), el(1), el(2), el(3)];
   const notes = [`DM Strength: ${strength.strength} (Score: ${strength.score.toFixed(1)})`];
   if (strength.strength === 'Strong') {
@@ -97,10 +96,10 @@ export function favorableElements(dayStem, strength) {
 }
 
 export function fiveFactors(pillars, dayStem) {
-  const dmEl = elementIndex(STEMS[dayStem].elementType);
+  const dmEl = stemElement(dayStem);
   const weight = [0, 0, 0, 0, 0];
   const count = (stemIdx) => {
-    const e = elementIndex(STEMS[stemIdx].elementType);
+    const e = stemElement(stemIdx);
     weight[e] += BALANCE_WEIGHT_TENTHS[relationOf(dmEl, e)];
   };
   for (const p of pillars) {
@@ -110,11 +109,11 @@ export function fiveFactors(pillars, dayStem) {
   const total = weight.reduce((a, b) => a + b, 0);
   const out = {};
   if (total === 0) {
-    for (const e of ELEMENTS) out[e] = 0;
+    for (const e of ELEMENT_CODES) out[e] = 0;
     return out;
   }
   let sum = 0;
-  ELEMENTS.forEach((e, i) => {
+  ELEMENT_CODES.forEach((e, i) => {
     out[e] = Math.round((weight[i] * 100) / total);
     sum += out[e];
   });
@@ -159,7 +158,6 @@ export function symbolicStars(dayStem, yearBranch) {
 
 const MINUTES_PER_YEAR_OF_LUCK = 4320; // three days of distance make one year
 const MINUTES_PER_DAY = 1440;
-const minuteMs = 60000;
 
 // Calendar addition in UTC fields (the calculation zone of every caller).
 const addCalendar = (ms, years, months, days) => {
@@ -170,15 +168,15 @@ const addCalendar = (ms, years, months, days) => {
   );
 };
 
-export function luckPillars({ birthMs, birthYear, yearStem, month, gender, prevMajorMs, nextMajorMs, timeKnown }) {
-  const yang = yearStem % 2 === 0;
+export function luckPillars({ birthMs, birthYear, yearStem, month, gender, prevJieMs, nextJieMs, timeKnown }) {
+  const yang = isYang(yearStem);
   const forward = (yang && gender === 'male') || (!yang && gender !== 'male');
   const incrementRule = forward ? 1 : -1;
 
   let timing = null;
   if (timeKnown) {
-    const passed = Math.round((birthMs - prevMajorMs) / minuteMs);
-    const remaining = Math.round((nextMajorMs - birthMs) / minuteMs);
+    const passed = Math.round((birthMs - prevJieMs) / minuteMs);
+    const remaining = Math.round((nextJieMs - birthMs) / minuteMs);
     const s = Math.max(0, forward ? remaining : passed);
     const years = Math.floor(s / MINUTES_PER_YEAR_OF_LUCK);
     const r = s % MINUTES_PER_YEAR_OF_LUCK;

@@ -1,8 +1,10 @@
 // The four-pillars calculator class. The solar-term source is passed in by
 // the module that publishes the class (index.js), so the arithmetic here does
 // not depend on where the term instants come from.
-import { STEM_CHARS, BRANCH_CHARS, STEMS, BRANCHES, POSITIONS } from './tables.js';
-import { computePillars } from './pillars.js';
+import { STEM_CHARS, BRANCH_CHARS } from '../sexagenary/cycle.js';
+import { pad2 } from '../lib/dates.js';
+import { STEMS, BRANCHES, POSITIONS } from './tables.js';
+import { createPillarCalculator } from './pillars.js';
 import {
   tenGod, stemRecord, branchRecord, dayMaster, dayMasterStrength, favorableElements,
   fiveFactors, lifeGua, eightMansions, symbolicStars, luckPillars, interactions,
@@ -11,9 +13,10 @@ import {
 export const INVALID_DATE_MESSAGE = 'Invalid birthDateTime provided. Must be a valid Date object.';
 
 const isValidDate = (d) => Object.prototype.toString.call(d) === '[object Date]' && !Number.isNaN(d.getTime());
-const pad2 = (n) => String(n).padStart(2, '0');
 
 export function createBaziCalculator(termMs) {
+  const computePillars = createPillarCalculator(termMs);
+
   return class BaziCalculator {
     constructor(birthDateTime, gender, timezone = 'UTC', isTimeKnown = true) {
       if (!isValidDate(birthDateTime)) throw new Error(INVALID_DATE_MESSAGE);
@@ -24,7 +27,7 @@ export function createBaziCalculator(termMs) {
       this._parts = null;
       this._pillars = null;
       try {
-        this._pillars = computePillars(this.birthDateTime.getTime(), this.timezone, this.isTimeKnown, termMs);
+        this._pillars = computePillars(this.birthDateTime.getTime(), this.timezone, this.isTimeKnown);
       } catch (err) {
         console.warn(`BaziCalculator: no pillars for ${this.birthDateTime.toISOString()}: ${err && err.message}`);
         return;
@@ -105,8 +108,8 @@ export function createBaziCalculator(termMs) {
           yearStem: pl.year.stem,
           month: pl.month,
           gender: this.gender,
-          prevMajorMs: pl.prevMajorMs,
-          nextMajorMs: pl.nextMajorMs,
+          prevJieMs: pl.prevJieMs,
+          nextJieMs: pl.nextJieMs,
           timeKnown: this.isTimeKnown,
         });
       } catch (err) {

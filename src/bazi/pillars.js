@@ -1,22 +1,18 @@
 // The four pillars of one instant (stem and branch indices, 甲 = 0, 子 = 0)
-// and the major solar terms around it.
+// and the jie around it.
 //
 // Callers encode the civil birth time as if it were UTC; calendar fields are
 // read back in the calculation zone (UTC unless told otherwise). Only the
 // month boundary and the luck-pillar timing compare absolute instants with
-// the solar-term table.
-import { TERM_COUNT, START_OF_SPRING, monthBranchOfTerm, TIGER_MONTH_STEM, RAT_HOUR_STEM } from './tables.js';
-
-const dayMs = 86400000;
-const hourMs = 3600000;
-// 1900-01-01 is 甲戌, sexagenary index 10.
-const EPOCH_1900_MS = Date.UTC(1900, 0, 1);
-const EPOCH_1900_INDEX = 10;
+// the solar-term table: the instant itself against the terms' UTC instants.
+import {
+  DAY_TURNS, branchOf, dayAndHourPillars, monthStem, stemOf,
+} from '../sexagenary/cycle.js';
+import { TERM_CLOCK, createSolarMonths } from '../sexagenary/solar-months.js';
+import { dayNumber } from '../lib/dates.js';
 
 export const FIRST_YEAR = 1900;
 export const LAST_YEAR = 2099;
-
-const mod = (a, n) => ((a % n) + n) % n;
 
 const zoneFormats = new Map();
 
@@ -50,57 +46,35 @@ export function fieldsIn(ms, zone) {
   return { year: f.year, month: f.month, day: f.day, hour: f.hour % 24, minute: f.minute };
 }
 
-// Major terms (instant and term index) of three consecutive years, in time order.
-function majorTermsAround(year, termMs) {
-  const out = [];
-  for (let y = year - 1; y <= year + 1; y++) {
-    for (let i = 0; i < TERM_COUNT; i += 2) out.push({ ms: termMs(y, i), index: i });
-  }
-  return out;
-}
+const pillar = (n) => ({ stem: stemOf(n), branch: branchOf(n) });
 
-// Throws RangeError when the instant is outside the supported years.
-export function computePillars(instantMs, zone, timeKnown, termMs) {
-  const f = fieldsIn(instantMs, zone);
-  if (f.year < FIRST_YEAR || f.year > LAST_YEAR) {
-    throw new RangeError(`year ${f.year} outside ${FIRST_YEAR}-${LAST_YEAR}`);
-  }
+/**
+ * The pillar calculation over a solar-term source (`termMs(year, index)`,
+ * UTC instants). The returned function throws RangeError when the instant is
+ * outside the supported years.
+ */
+export function createPillarCalculator(termMs) {
+  // The supported years and the neighbours their solar months reach into.
+  const months = createSolarMonths(TERM_CLOCK.UTC, { solarTermMs: termMs, firstYear: FIRST_YEAR - 1, lastYear: LAST_YEAR + 1 });
 
-  // Year: changes at the instant of the start of spring.
-  const pillarYear = instantMs < termMs(f.year, START_OF_SPRING) ? f.year - 1 : f.year;
-  const yearStem = mod(pillarYear - 4, 10);
-  const yearBranch = mod(pillarYear - 4, 12);
-
-  // Month: the last major term at or before the instant.
-  const majors = majorTermsAround(f.year, termMs);
-  let k = majors.length - 1;
-  while (k >= 0 && majors[k].ms > instantMs) k--;
-  if (k < 0 || k === majors.length - 1) throw new RangeError('instant outside the term table');
-  const monthBranch = monthBranchOfTerm(majors[k].index);
-  const monthStem = (TIGER_MONTH_STEM[yearStem % 5] + mod(monthBranch - 2, 12)) % 10;
-
-  // Day: 23:00 already belongs to the next day.
-  const dayF = fieldsIn(instantMs + hourMs, zone);
-  const days = Math.round((Date.UTC(dayF.year, dayF.month - 1, dayF.day) - EPOCH_1900_MS) / dayMs);
-  if (days < 0) throw new RangeError('date before 1900-01-01');
-  const dayIndex = mod(days + EPOCH_1900_INDEX, 60);
-  const dayStem = dayIndex % 10;
-  const dayBranch = dayIndex % 12;
-
-  // Hour: by the entered hour alone; stem from the (possibly next) day's stem.
-  let hour = null;
-  if (timeKnown) {
-    const hourBranch = Math.floor((f.hour + 1) / 2) % 12;
-    hour = { stem: (RAT_HOUR_STEM[dayStem % 5] + hourBranch) % 10, branch: hourBranch };
-  }
-
-  return {
-    fields: f,
-    year: { stem: yearStem, branch: yearBranch },
-    month: { stem: monthStem, branch: monthBranch },
-    day: { stem: dayStem, branch: dayBranch },
-    hour,
-    prevMajorMs: majors[k].ms,
-    nextMajorMs: majors[k + 1].ms,
+  return function computePillars(instantMs, zone, timeKnown) {
+    const f = fieldsIn(instantMs, zone);
+    if (f.year < FIRST_YEAR || f.year > LAST_YEAR) {
+      throw new RangeError(`year ${f.year} outside ${FIRST_YEAR}-${LAST_YEAR}`);
+    }
+    // Year and month change at the instants of the start of spring and the jie.
+    const year = months.yearIndex(instantMs, f.year);
+    const monthBranch = months.monthBranch(instantMs, f.year, f.month);
+    // 23:00 already belongs to the next day.
+    const dayHour = dayAndHourPillars(dayNumber(f.year, f.month, f.day), f.hour, DAY_TURNS.AT_ZI_HOUR);
+    return {
+      fields: f,
+      year: pillar(year),
+      month: { stem: monthStem(stemOf(year), monthBranch), branch: monthBranch },
+      day: pillar(dayHour.day),
+      hour: timeKnown ? pillar(dayHour.hour) : null,
+      prevJieMs: months.jieAtOrBefore(instantMs, f.year, f.month),
+      nextJieMs: months.jieAfter(instantMs, f.year, f.month),
+    };
   };
 }

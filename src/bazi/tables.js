@@ -1,89 +1,72 @@
-// Fixed tables of the four-pillars engine: stems, branches with their hidden
-// stems, ten-god names, the solar months, the symbolic stars, the eight
-// mansions and the interaction sets. Pure data; the algorithms live in
-// pillars.js and analysis.js.
+// Fixed tables of the four-pillars engine: its spellings of stems, branches
+// and ten gods, the strength and balance weights, the symbolic stars, the
+// eight mansions and the interaction sets. Pure data; the algorithms live in
+// pillars.js and analysis.js, the cycle itself in the sexagenary core.
+import { ELEMENT_CODES, RELATION } from '../sexagenary/elements.js';
+import { STEM_CHARS, BRANCH_CHARS, HIDDEN_STEMS, stemElement, branchElement, isYang } from '../sexagenary/cycle.js';
 
-// Generating order: each element feeds the next and controls the one two
-// places ahead.
-export const ELEMENTS = ['WOOD', 'FIRE', 'EARTH', 'METAL', 'WATER'];
-
-// value, character, spelling, name, elementType, yinYang
-const STEM_ROWS = [
-  [1, '甲', 'jia', 'Yang Wood', 'WOOD', 'Yang'],
-  [2, '乙', 'yi', 'Yin Wood', 'WOOD', 'Yin'],
-  [3, '丙', 'bing', 'Yang Fire', 'FIRE', 'Yang'],
-  [4, '丁', 'ding', 'Yin Fire', 'FIRE', 'Yin'],
-  [5, '戊', 'wu', 'Yang Earth', 'EARTH', 'Yang'],
-  [6, '己', 'ji', 'Yin Earth', 'EARTH', 'Yin'],
-  [7, '庚', 'geng', 'Yang Metal', 'METAL', 'Yang'],
-  [8, '辛', 'xin', 'Yin Metal', 'METAL', 'Yin'],
-  [9, '壬', 'ren', 'Yang Water', 'WATER', 'Yang'],
-  [10, '癸', 'gui', 'Yin Water', 'WATER', 'Yin'],
+// This engine's spellings: pinyin and English names of the stems and
+// branches, "Yang"/"Yin", and the ten gods in pinyin and traditional
+// characters. Elements, polarity and hidden stems come from the core.
+const STEM_SPELLINGS = [
+  ['jia', 'Yang Wood'], ['yi', 'Yin Wood'], ['bing', 'Yang Fire'], ['ding', 'Yin Fire'], ['wu', 'Yang Earth'],
+  ['ji', 'Yin Earth'], ['geng', 'Yang Metal'], ['xin', 'Yin Metal'], ['ren', 'Yang Water'], ['gui', 'Yin Water'],
 ];
-
-// value, character, spelling, animal, elementType, yinYang, hidden stems (main first)
-const BRANCH_ROWS = [
-  [1, '子', 'zi', 'Rat', 'WATER', 'Yang', '癸'],
-  [2, '丑', 'chou', 'Ox', 'EARTH', 'Yin', '己癸辛'],
-  [3, '寅', 'yin', 'Tiger', 'WOOD', 'Yang', '甲丙戊'],
-  [4, '卯', 'mao', 'Rabbit', 'WOOD', 'Yin', '乙'],
-  [5, '辰', 'chen', 'Dragon', 'EARTH', 'Yang', '戊乙癸'],
-  [6, '巳', 'si', 'Snake', 'FIRE', 'Yin', '丙庚戊'],
-  [7, '午', 'wu', 'Horse', 'FIRE', 'Yang', '丁己'],
-  [8, '未', 'wei', 'Goat', 'EARTH', 'Yin', '己丁乙'],
-  [9, '申', 'shen', 'Monkey', 'METAL', 'Yang', '庚壬戊'],
-  [10, '酉', 'you', 'Rooster', 'METAL', 'Yin', '辛'],
-  [11, '戌', 'xu', 'Dog', 'EARTH', 'Yang', '戊辛丁'],
-  [12, '亥', 'hai', 'Pig', 'WATER', 'Yin', '壬甲'],
+// spelling, animal
+const BRANCH_SPELLINGS = [
+  ['zi', 'Rat'], ['chou', 'Ox'], ['yin', 'Tiger'], ['mao', 'Rabbit'], ['chen', 'Dragon'], ['si', 'Snake'],
+  ['wu', 'Horse'], ['wei', 'Goat'], ['shen', 'Monkey'], ['you', 'Rooster'], ['xu', 'Dog'], ['hai', 'Pig'],
 ];
-
-export const STEM_CHARS = STEM_ROWS.map((r) => r[1]).join('');
-export const BRANCH_CHARS = BRANCH_ROWS.map((r) => r[1]).join('');
+const yinYang = (i) => (isYang(i) ? 'Yang' : 'Yin');
 
 // Index 0..9 (甲 = 0). Records are frozen; results carry copies.
 export const STEMS = Object.freeze(
-  STEM_ROWS.map(([value, character, spelling, name, elementType, yinYang]) =>
-    Object.freeze({ value, character, spelling, name, elementType, yinYang })
+  STEM_SPELLINGS.map(([spelling, name], s) =>
+    Object.freeze({
+      value: s + 1,
+      character: STEM_CHARS[s],
+      spelling,
+      name,
+      elementType: ELEMENT_CODES[stemElement(s)],
+      yinYang: yinYang(s),
+    })
   )
 );
 
 // Index 0..11 (子 = 0). hiddenStemIdx lists stem indices, main stem first.
 export const BRANCHES = Object.freeze(
-  BRANCH_ROWS.map(([value, character, spelling, animal, elementType, yinYang, hidden]) =>
+  BRANCH_SPELLINGS.map(([spelling, animal], b) =>
     Object.freeze({
-      value,
-      character,
+      value: b + 1,
+      character: BRANCH_CHARS[b],
       spelling,
       name: animal,
       animal,
-      elementType,
-      yinYang,
-      hiddenStemIdx: Object.freeze([...hidden].map((c) => STEM_CHARS.indexOf(c))),
+      elementType: ELEMENT_CODES[branchElement(b)],
+      yinYang: yinYang(b),
+      hiddenStemIdx: HIDDEN_STEMS[b],
     })
   )
 );
 
-// Ten-god names by relationship: [same polarity, different polarity].
-// The same-polarity companion is the day stem itself, which gets no god.
-export const TEN_GOD_NAMES = {
-  Resource: [['Pian Yin', '偏印'], ['Zheng Yin', '正印']],
-  Companion: [null, ['Jie Cai', '劫財']],
-  Output: [['Shi Shen', '食神'], ['Shang Guan', '傷官']],
-  Wealth: [['Pian Cai', '偏財'], ['Zheng Cai', '正財']],
-  Control: [['Qi Sha', '七殺'], ['Zheng Guan', '正官']],
-};
+// Names of the element relations (how another element stands to the day master's).
+export const RELATIONSHIP_NAMES = Object.freeze({
+  [RELATION.SAME]: 'Companion',
+  [RELATION.SELF_GENERATES]: 'Output',
+  [RELATION.SELF_CONTROLS]: 'Wealth',
+  [RELATION.CONTROLS_SELF]: 'Control',
+  [RELATION.GENERATES_SELF]: 'Resource',
+});
 
-// The 24 terms in the order of the term table (index 0 = minor cold, 285°).
-// Even indices are the major terms; each opens the solar month of a branch:
-// index 0 opens 丑, index 2 opens 寅, ... index 22 opens 子.
-export const TERM_COUNT = 24;
-export const START_OF_SPRING = 2;
-export const monthBranchOfTerm = (termIdx) => (termIdx / 2 + 1) % 12;
-
-// Stem of the 寅 month by year stem (five tigers) and of the 子 hour by day
-// stem (five rats): both repeat with period 5 over the stems.
-export const TIGER_MONTH_STEM = [2, 4, 6, 8, 0]; // 丙 戊 庚 壬 甲
-export const RAT_HOUR_STEM = [0, 2, 4, 6, 8]; // 甲 丙 戊 庚 壬
+// Ten gods in the core's order, [pinyin, traditional characters]. The first,
+// same element and polarity, is only ever the day stem itself, which gets no god.
+export const TEN_GOD_SPELLINGS = Object.freeze([
+  null, ['Jie Cai', '劫財'],
+  ['Shi Shen', '食神'], ['Shang Guan', '傷官'],
+  ['Pian Cai', '偏財'], ['Zheng Cai', '正財'],
+  ['Qi Sha', '七殺'], ['Zheng Guan', '正官'],
+  ['Pian Yin', '偏印'], ['Zheng Yin', '正印'],
+]);
 
 // Strength weights by relationship to the day master.
 export const SEASON_SCORE = {

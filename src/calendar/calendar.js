@@ -7,32 +7,16 @@
 // Objects are immutable and computed on demand; nothing is cached between
 // calls except the tables built once by createCalendar.
 
+import { mod } from '../sexagenary/elements.js';
 import {
-  BRANCHES,
-  HIDDEN_STEMS,
-  STEMS,
-  ZHI_XING,
-  ZODIAC,
-  ganZhiText,
-  mod,
-  sexagenary,
-  tenGod,
-  xiuLuck,
-  xiuOf,
-} from './ganzhi.js';
-import { CST_OFFSET_MS, civilFromDayNumber, dayMs, dayNumber, daysInMonth, weekday } from './civil.js';
+  BRANCH_CHARS, DAY_TURNS, HIDDEN_STEMS, STEM_CHARS, branchOf, dayAndHourPillars, dayIndex, isYang,
+  monthStem, pairText, sexagenary, stemOf, yearIndex,
+} from '../sexagenary/cycle.js';
+import { TERM_CLOCK, createSolarMonths, monthBranchOpenedIn } from '../sexagenary/solar-months.js';
+import { ZHI_XING, ZODIAC, tenGod, xiuLuck, xiuOf } from './ganzhi.js';
+import { civilFromDayNumber, dayNumber, daysInMonth, pad2, weekday } from '../lib/dates.js';
+import { dayMs, hourMs, minuteMs, secondMs } from '../lib/units.js';
 import { buildLunarMonths } from './lunar-months.js';
-
-const secondMs = 1000;
-const minuteMs = 60000;
-const hourMs = 3600000;
-// Sexagenary day index of day number 0 (1970-01-01, 辛巳): 2000-01-01
-// (day 10957) is 戊午 = 54.
-const DAY_GANZHI_AT_EPOCH = 17;
-// Terms per year; term 2k (k = 0 … 11) is the jie that opens the solar month
-// of Gregorian month k + 1: 小寒 丑, 立春 寅, … 大雪 子.
-const TERMS_PER_YEAR = 24;
-const START_OF_SPRING = 2;
 
 const FIELD_LIMITS = [
   ['month', 1, 12],
@@ -61,8 +45,6 @@ function checkFields(fields) {
   return out;
 }
 
-const pad2 = (n) => String(n).padStart(2, '0');
-
 /**
  * @param {object} tables
  * @param {number[]} tables.newMoonsMs ascending UTC instants of new moons
@@ -75,30 +57,13 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
   const months = buildLunarMonths(newMoonsMs, solarTermMs, firstYear, lastYear);
   const { starts, number, year: lunarYearOf, firstDay, endDay, monthIndexOfDay } = months;
 
-  // Solar terms as CST wall-clock milliseconds on the same scale as a civil
-  // time read as UTC, cut to the whole second: a civil time is compared to
-  // the term "to the second", so the term's own second already counts.
-  const termCount = (lastYear - firstYear + 1) * TERMS_PER_YEAR;
-  const termCivilMs = new Float64Array(termCount);
-  for (let y = firstYear; y <= lastYear; y++) {
-    for (let i = 0; i < TERMS_PER_YEAR; i++) {
-      const ms = solarTermMs(y, i) + CST_OFFSET_MS;
-      termCivilMs[(y - firstYear) * TERMS_PER_YEAR + i] = Math.floor(ms / secondMs) * secondMs;
-    }
-  }
+  // Civil times are China Standard Time, set against the terms to the second.
+  const solar = createSolarMonths(TERM_CLOCK.CHINA, { solarTermMs, firstYear, lastYear });
   const rangeText = () => {
     const a = civilFromDayNumber(firstDay);
     const b = civilFromDayNumber(endDay - 1);
     return `${a.year}-${pad2(a.month)}-${pad2(a.day)} … ${b.year}-${pad2(b.month)}-${pad2(b.day)}`;
   };
-  const term = (y, i) => {
-    if (y < firstYear || y > lastYear) throw new RangeError(`no solar terms for ${y} (tables cover ${firstYear}–${lastYear})`);
-    return termCivilMs[(y - firstYear) * TERMS_PER_YEAR + i];
-  };
-  // The jie of Gregorian month m (1–12) in year y.
-  const jie = (y, m) => term(y, 2 * (m - 1));
-  const jieBefore = (y, m) => (m === 1 ? jie(y - 1, 12) : jie(y, m - 1));
-  const jieAfter = (y, m) => (m === 12 ? jie(y + 1, 1) : jie(y, m + 1));
 
   class Solar {
     constructor(fields) {
@@ -171,13 +136,13 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
     getSolar() { return this._solar; }
 
     /** Pillar of the lunar year (changes at the lunar new year). */
-    getYearInGanZhi() { return ganZhiText(mod(this._year - 4, 60)); }
-    getYearShengXiao() { return ZODIAC[mod(this._year - 4, 12)]; }
-    getDayInGanZhi() { return ganZhiText(this._dayIndex()); }
+    getYearInGanZhi() { return pairText(yearIndex(this._year)); }
+    getYearShengXiao() { return ZODIAC[branchOf(yearIndex(this._year))]; }
+    getDayInGanZhi() { return pairText(this._dayIndex()); }
     /** Month pillar at day level: the whole day of a jie is in the new month. */
-    getMonthInGanZhi() { return ganZhiText(this._dayLevelMonthIndex()); }
-    getZhiXing() { return ZHI_XING[mod((this._dayIndex() % 12) - (this._dayLevelMonthIndex() % 12), 12)]; }
-    getXiu() { return xiuOf(this._dayIndex() % 12, this._solar.getWeek()); }
+    getMonthInGanZhi() { return pairText(this._dayLevelMonthIndex()); }
+    getZhiXing() { return ZHI_XING[mod(branchOf(this._dayIndex()) - branchOf(this._dayLevelMonthIndex()), 12)]; }
+    getXiu() { return xiuOf(branchOf(this._dayIndex()), this._solar.getWeek()); }
     getXiuLuck() { return xiuLuck(this.getXiu()); }
     getDayChongShengXiao() { return ZODIAC[(this._dayIndex() + 6) % 12]; }
     getEightChar() { return new EightChar(this); }
@@ -186,61 +151,51 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
       return `${this._year}年${m < 0 ? '闰' : ''}${Math.abs(m)}月${this._day}日`;
     }
 
-    _dayIndex() { return mod(this._solar._dn + DAY_GANZHI_AT_EPOCH, 60); }
+    _dayIndex() { return dayIndex(this._solar._dn); }
 
     _dayLevelMonthIndex() {
       const s = this._solar;
       // Same jie as the exact rule, but compared by calendar day.
-      const jieDay = Math.floor(jie(s._y, s._m) / dayMs);
+      const jieDay = Math.floor(solar.jie(s._y, s._m) / dayMs);
       const before = s._dn < jieDay;
-      const branch = before ? mod(s._m - 1, 12) : s._m % 12;
       // The solar year also turns on the day of 立春.
       const solarYear = s._m === 1 || (s._m === 2 && before) ? s._y - 1 : s._y;
-      return monthPillar(mod(solarYear - 4, 10), branch);
+      return monthPillar(yearIndex(solarYear), monthBranchOpenedIn(before ? s._m - 1 : s._m));
     }
   }
 
-  // Five tigers: the 寅 month's stem from the year stem, then one per month.
-  function monthPillar(yearStem, branch) {
-    const tigerStem = ((yearStem % 5) * 2 + 2) % 10;
-    return sexagenary((tigerStem + mod(branch - 2, 12)) % 10, branch);
-  }
-
-  const hideGan = (branch) => HIDDEN_STEMS[branch].map((s) => STEMS[s]);
+  const monthPillar = (yearIdx, branch) => sexagenary(monthStem(stemOf(yearIdx), branch), branch);
+  const hideGan = (branch) => HIDDEN_STEMS[branch].map((s) => STEM_CHARS[s]);
 
   class EightChar {
     constructor(lunar) {
       const s = lunar._solar;
       const t = s._civilMs();
-      const yearIndex = mod((t >= term(s._y, START_OF_SPRING) ? s._y : s._y - 1) - 4, 60);
-      const monthBranch = t >= jie(s._y, s._m) ? s._m % 12 : mod(s._m - 1, 12);
-      const dayIndex = lunar._dayIndex();
+      const year = solar.yearIndex(t, s._y);
       // 23:00–23:59 keeps the day pillar but its 子 hour takes its stem from
-      // the next day (five rats: 子 hour stem from the day stem).
-      const timeBranch = Math.floor((s._h + 1) / 2) % 12;
-      const ratDayStem = (dayIndex + (s._h === 23 ? 1 : 0)) % 10;
-      const timeStem = ((ratDayStem % 5) * 2 + timeBranch) % 10;
+      // the next day.
+      const { day, hour } = dayAndHourPillars(s._dn, s._h, DAY_TURNS.AT_MIDNIGHT);
       this._lunar = lunar;
-      this._index = [yearIndex, monthPillar(yearIndex % 10, monthBranch), dayIndex, sexagenary(timeStem, timeBranch)];
+      this._index = [year, monthPillar(year, solar.monthBranch(t, s._y, s._m)), day, hour];
     }
 
     getLunar() { return this._lunar; }
-    getYear() { return ganZhiText(this._index[0]); }
-    getMonth() { return ganZhiText(this._index[1]); }
-    getDay() { return ganZhiText(this._index[2]); }
-    getTime() { return ganZhiText(this._index[3]); }
-    getYearGan() { return STEMS[this._index[0] % 10]; }
-    getYearZhi() { return BRANCHES[this._index[0] % 12]; }
-    getMonthGan() { return STEMS[this._index[1] % 10]; }
-    getMonthZhi() { return BRANCHES[this._index[1] % 12]; }
-    getDayGan() { return STEMS[this._index[2] % 10]; }
-    getDayZhi() { return BRANCHES[this._index[2] % 12]; }
-    getTimeGan() { return STEMS[this._index[3] % 10]; }
-    getTimeZhi() { return BRANCHES[this._index[3] % 12]; }
-    getYearHideGan() { return hideGan(this._index[0] % 12); }
-    getMonthHideGan() { return hideGan(this._index[1] % 12); }
-    getDayHideGan() { return hideGan(this._index[2] % 12); }
-    getTimeHideGan() { return hideGan(this._index[3] % 12); }
+    getYear() { return pairText(this._index[0]); }
+    getMonth() { return pairText(this._index[1]); }
+    getDay() { return pairText(this._index[2]); }
+    getTime() { return pairText(this._index[3]); }
+    getYearGan() { return this._stem(0); }
+    getYearZhi() { return this._branch(0); }
+    getMonthGan() { return this._stem(1); }
+    getMonthZhi() { return this._branch(1); }
+    getDayGan() { return this._stem(2); }
+    getDayZhi() { return this._branch(2); }
+    getTimeGan() { return this._stem(3); }
+    getTimeZhi() { return this._branch(3); }
+    getYearHideGan() { return hideGan(branchOf(this._index[0])); }
+    getMonthHideGan() { return hideGan(branchOf(this._index[1])); }
+    getDayHideGan() { return hideGan(branchOf(this._index[2])); }
+    getTimeHideGan() { return hideGan(branchOf(this._index[3])); }
     getYearShiShenGan() { return this._godOfStem(0); }
     getMonthShiShenGan() { return this._godOfStem(1); }
     getTimeShiShenGan() { return this._godOfStem(3); }
@@ -250,10 +205,12 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
     getTimeShiShenZhi() { return this._godsOfBranch(3); }
     /** @param {number} gender 1 male, 0 female */
     getYun(gender) { return new Yun(this, gender); }
-    toString() { return this._index.map(ganZhiText).join(' '); }
+    toString() { return this._index.map(pairText).join(' '); }
 
-    _godOfStem(p) { return tenGod(this._index[2] % 10, this._index[p] % 10); }
-    _godsOfBranch(p) { return HIDDEN_STEMS[this._index[p] % 12].map((s) => tenGod(this._index[2] % 10, s)); }
+    _stem(p) { return STEM_CHARS[stemOf(this._index[p])]; }
+    _branch(p) { return BRANCH_CHARS[branchOf(this._index[p])]; }
+    _godOfStem(p) { return tenGod(stemOf(this._index[2]), stemOf(this._index[p])); }
+    _godsOfBranch(p) { return HIDDEN_STEMS[branchOf(this._index[p])].map((s) => tenGod(stemOf(this._index[2]), s)); }
   }
 
   // Two-hour period 0–11 from 子; the 23:00 hour counts as the last one.
@@ -262,17 +219,14 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
   class Yun {
     constructor(eightChar, gender) {
       const s = eightChar._lunar._solar;
-      const yangYear = eightChar._index[0] % 2 === 0;
+      const yangYear = isYang(eightChar._index[0]);
       const male = gender === 1 || gender === '1';
       this._eightChar = eightChar;
       this._gender = male ? 1 : 0;
       this._forward = yangYear === male;
 
       const t = s._civilMs();
-      const current = jie(s._y, s._m);
-      let jieMs;
-      if (this._forward) jieMs = t < current ? current : jieAfter(s._y, s._m);
-      else jieMs = t >= current ? current : jieBefore(s._y, s._m);
+      const jieMs = this._forward ? solar.jieAfter(t, s._y, s._m) : solar.jieAtOrBefore(t, s._y, s._m);
       const jieDay = Math.floor(jieMs / dayMs);
       const jieHour = Math.floor((jieMs - jieDay * dayMs) / hourMs);
       let days = this._forward ? jieDay - s._dn : s._dn - jieDay;
@@ -310,7 +264,7 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
       const out = [new DaYun(0, '', birthYear, cycleYear - 1, 1)];
       for (let i = 1; i < 10; i++) {
         const startYear = cycleYear + (i - 1) * 10;
-        const ganZhi = ganZhiText(mod(monthIndex + (this._forward ? i : -i), 60));
+        const ganZhi = pairText(monthIndex + (this._forward ? i : -i));
         out.push(new DaYun(i, ganZhi, startYear, startYear + 9, startYear - birthYear + 1));
       }
       return out;

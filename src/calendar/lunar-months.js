@@ -3,20 +3,23 @@
 //
 // Rules: a month runs from the CST date of one new moon to the day before the
 // next; the month holding the winter solstice is month 11; when 13 months lie
-// between two such months, the first of them without a major term (zhongqi)
-// is the leap month and repeats the number of the month before it. A lunar
+// between two such months, the first of them without a zhongqi is the leap
+// month and repeats the number of the month before it. A lunar
 // year starts with month 1; months 11 and 12 before it belong to the previous
 // year.
 
-import { CST_OFFSET_MS, cstDayNumber, dayMs } from './civil.js';
+import { SOLAR_TERM_COUNT, WINTER_SOLSTICE_INDEX, isZhongqi } from '../astro-tables/solar-terms.js';
+import { CHINA_OFFSET_MS } from '../sexagenary/solar-months.js';
+import { TROPICAL_YEAR_DAYS, dayMs } from '../lib/units.js';
 
-const TERMS_PER_YEAR = 24;
-const WINTER_SOLSTICE_INDEX = 23;
-// Mean tropical year, used only to place the major terms of the year after the
-// last table year (see extendTail).
-const TROPICAL_YEAR_MS = 365.24219 * dayMs;
+// Mean tropical year, used only to place the zhongqi of the year after the
+// last table year (see the end of buildLunarMonths).
+const TROPICAL_YEAR_MS = TROPICAL_YEAR_DAYS * dayMs;
 // An extrapolated term is trusted only this far from a month boundary.
 const EXTRAPOLATION_MARGIN_MS = 2 * dayMs;
+
+/** China Standard Time day number of a UTC instant: new moons and terms are dated in CST. */
+const cstDayNumber = (utcMs) => Math.floor((utcMs + CHINA_OFFSET_MS) / dayMs);
 
 /**
  * @param {number[]} newMoonsMs ascending UTC instants of new moons
@@ -29,16 +32,16 @@ export function buildLunarMonths(newMoonsMs, termMs, firstYear, lastYear) {
   const starts = Int32Array.from(newMoonsMs, cstDayNumber);
   const monthCount = starts.length - 1; // the last new moon only closes a month
 
-  // Major terms are the odd indices, in time order across the years.
-  const majorMs = [];
+  // The zhongqi in time order across the years.
+  const zhongqiMs = [];
   for (let y = firstYear; y <= lastYear; y++) {
-    for (let i = 1; i < TERMS_PER_YEAR; i += 2) majorMs.push(termMs(y, i));
+    for (let i = 0; i < SOLAR_TERM_COUNT; i++) if (isZhongqi(i)) zhongqiMs.push(termMs(y, i));
   }
-  const hasMajor = new Uint8Array(monthCount);
-  for (let k = 0, j = 0; k < majorMs.length; k++) {
-    const day = cstDayNumber(majorMs[k]);
+  const hasZhongqi = new Uint8Array(monthCount);
+  for (let k = 0, j = 0; k < zhongqiMs.length; k++) {
+    const day = cstDayNumber(zhongqiMs[k]);
     while (j < monthCount && starts[j + 1] <= day) j++;
-    if (j < monthCount && starts[j] <= day) hasMajor[j] = 1;
+    if (j < monthCount && starts[j] <= day) hasZhongqi[j] = 1;
   }
   const monthOfDay = (day) => {
     let lo = 0;
@@ -78,7 +81,7 @@ export function buildLunarMonths(newMoonsMs, termMs, firstYear, lastYear) {
     number[from] = 11;
     year[from] = y;
     for (let j = from + 1; j < to; j++) {
-      if (leapDue && !hasMajor[j]) {
+      if (leapDue && !hasZhongqi[j]) {
         leapDue = false;
         number[j] = -n;
       } else {
@@ -92,14 +95,14 @@ export function buildLunarMonths(newMoonsMs, termMs, firstYear, lastYear) {
   }
 
   // After the last solstice in the tables the next sui cannot be counted, but
-  // a month that holds a major term is never a leap month, so the months are
-  // numbered on until the first one that might be. The major terms of the
+  // a month that holds a zhongqi is never a leap month, so the months are
+  // numbered on until the first one that might be. The zhongqi of the
   // following year are placed one tropical year after those of the last
   // table year: that is right to well within a day, and a term is only used
   // when it lies that far inside a month.
-  const nextYearMajorCstMs = [];
-  for (let i = 1; i < TERMS_PER_YEAR; i += 2) {
-    nextYearMajorCstMs.push(termMs(prevYear, i) + TROPICAL_YEAR_MS + CST_OFFSET_MS);
+  const nextYearZhongqiCstMs = [];
+  for (let i = 0; i < SOLAR_TERM_COUNT; i++) {
+    if (isZhongqi(i)) nextYearZhongqiCstMs.push(termMs(prevYear, i) + TROPICAL_YEAR_MS + CHINA_OFFSET_MS);
   }
   number[prevM11] = 11;
   year[prevM11] = prevYear;
@@ -107,7 +110,7 @@ export function buildLunarMonths(newMoonsMs, termMs, firstYear, lastYear) {
   for (let j = prevM11 + 1, n = 11, ly = prevYear; j < monthCount; j++) {
     const fromMs = starts[j] * dayMs + EXTRAPOLATION_MARGIN_MS;
     const toMs = starts[j + 1] * dayMs - EXTRAPOLATION_MARGIN_MS;
-    if (!nextYearMajorCstMs.some((t) => t >= fromMs && t < toMs)) break;
+    if (!nextYearZhongqiCstMs.some((t) => t >= fromMs && t < toMs)) break;
     n = (n % 12) + 1;
     if (n === 1) ly = prevYear + 1;
     number[j] = n;

@@ -3,12 +3,14 @@
 // 2024 start of spring.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
-  SOLAR_TERM_FIRST_YEAR, SOLAR_TERM_LAST_YEAR, SOLAR_TERM_KEYS, solarTermMs,
+  SOLAR_TERM_FIRST_YEAR, SOLAR_TERM_LAST_YEAR, SOLAR_TERM_KEYS, SOLAR_TERM_COUNT,
+  START_OF_SPRING_INDEX, WINTER_SOLSTICE_INDEX, isJie, isZhongqi, solarTermMs,
 } from '../../src/astro-tables/solar-terms.js';
 import { NEW_MOON_MS } from '../../src/astro-tables/new-moons.js';
-import { tableEphemeris, NEW_MOON_FROM_MS, NEW_MOON_TO_MS } from '../../tools/gen-astro-tables.mjs';
-import { solarTermsOfYear, newMoonsCovering } from '../../src/astro/events.js';
+import { tableEphemeris, solarTermsModule, NEW_MOON_FROM_MS, NEW_MOON_TO_MS } from '../../tools/gen-astro-tables.mjs';
+import { solarTermsOfYear, solarTermLongitude, newMoonsCovering } from '../../src/astro/events.js';
 
 const core = tableEphemeris();
 const dayMs = 86400000;
@@ -18,6 +20,25 @@ test('solar terms regenerate exactly for sample years', () => {
     const fresh = solarTermsOfYear(core, year);
     const stored = SOLAR_TERM_KEYS.map((_, i) => solarTermMs(year, i));
     assert.deepEqual(stored, fresh, `year ${year}`);
+  }
+});
+
+test('the committed solar-term module is what the generator writes for its values', () => {
+  const stored = [];
+  for (let y = SOLAR_TERM_FIRST_YEAR; y <= SOLAR_TERM_LAST_YEAR; y++) {
+    for (let i = 0; i < SOLAR_TERM_COUNT; i++) stored.push(solarTermMs(y, i));
+  }
+  const file = readFileSync(new URL('../../src/astro-tables/solar-terms.js', import.meta.url), 'utf8');
+  assert.equal(file, solarTermsModule(stored));
+});
+
+test('term constants: start of spring, winter solstice, jie and zhongqi by longitude', () => {
+  assert.equal(SOLAR_TERM_COUNT, SOLAR_TERM_KEYS.length);
+  assert.equal(SOLAR_TERM_KEYS[START_OF_SPRING_INDEX], 'start_of_spring');
+  assert.equal(SOLAR_TERM_KEYS[WINTER_SOLSTICE_INDEX], 'winter_solstice');
+  for (let i = 0; i < SOLAR_TERM_COUNT; i++) {
+    const jie = solarTermLongitude(i) % 30 === 15;
+    assert.deepEqual([isJie(i), isZhongqi(i)], [jie, !jie], SOLAR_TERM_KEYS[i]);
   }
 });
 

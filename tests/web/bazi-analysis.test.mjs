@@ -104,7 +104,7 @@ test('luck pillar timing arithmetic and stepping', () => {
   // 7×3 days + 2 days + 5 hours + 59 minutes (+20 s, rounded away).
   const S = 7 * 4320 + 2 * 1440 + 5 * 60 + 59;
   const base = { birthMs, birthYear: 2000, yearStem: 6, month: { stem: 5, branch: 3 }, timeKnown: true };
-  const fwd = luckPillars({ ...base, gender: 'male', prevMajorMs: birthMs - 999 * minute, nextMajorMs: birthMs + S * minute + 20000 });
+  const fwd = luckPillars({ ...base, gender: 'male', prevJieMs: birthMs - 999 * minute, nextJieMs: birthMs + S * minute + 20000 });
   assert.deepEqual([fwd.incrementRule, fwd.startAgeYears, fwd.startAgeMonths, fwd.startAgeDays], [1, 7, 8, 25]);
   const gz = (p) => p.heavenlyStem.character + p.earthlyBranch.character;
   assert.deepEqual(fwd.pillars.map(gz), ['己卯', '庚辰', '辛巳', '壬午', '癸未', '甲申', '乙酉', '丙戌', '丁亥', '戊子', '己丑', '庚寅']);
@@ -116,12 +116,12 @@ test('luck pillar timing arithmetic and stepping', () => {
   assert.equal(fwd.pillars[0].startTime.getTime(), birthMs);
 
   // Female in a Yang year: backwards, from the earlier term, 10 minutes → start at birth.
-  const back = luckPillars({ ...base, month: { stem: 0, branch: 0 }, gender: 'female', prevMajorMs: birthMs - 10 * minute, nextMajorMs: birthMs + S * minute });
+  const back = luckPillars({ ...base, month: { stem: 0, branch: 0 }, gender: 'female', prevJieMs: birthMs - 10 * minute, nextJieMs: birthMs + S * minute });
   assert.deepEqual([back.incrementRule, back.startAgeYears, back.startAgeMonths, back.startAgeDays], [-1, 0, 0, 0]);
   assert.deepEqual(back.pillars.slice(0, 3).map(gz), ['甲子', '癸亥', '壬戌']);
   assert.deepEqual([back.pillars[0].yearEnd, back.pillars[1].yearStart, back.pillars[1].ageStart], [2000, 2000, 0]);
   // A male in a Yin year also goes backwards.
-  assert.equal(luckPillars({ ...base, yearStem: 7, gender: 'male', prevMajorMs: birthMs - minute, nextMajorMs: birthMs + minute }).incrementRule, -1);
+  assert.equal(luckPillars({ ...base, yearStem: 7, gender: 'male', prevJieMs: birthMs - minute, nextJieMs: birthMs + minute }).incrementRule, -1);
 });
 
 // Build interaction positions from "壬申 丙子 甲辰 丁卯" (Year Month Day Hour).

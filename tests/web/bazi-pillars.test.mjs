@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 import { BaziCalculator } from '../../src/bazi/index.js';
-import { solarTermMs } from '../../src/astro-tables/solar-terms.js';
+import { SOLAR_TERM_COUNT, START_OF_SPRING_INDEX as SPRING, solarTermMs } from '../../src/astro-tables/solar-terms.js';
 
 const STEMS = '甲乙丙丁戊己庚辛壬癸';
 const BRANCHES = '子丑寅卯辰巳午未申酉戌亥';
@@ -17,7 +17,6 @@ const gz = (n) => STEMS[mod(n, 10)] + BRANCHES[mod(n, 12)];
 const dayMs = 86400000;
 const hourMs = 3600000;
 const UNIX_EPOCH_JDN = 2440588; // 1970-01-01
-const SPRING = 2; // start_of_spring in the table's order
 
 const utc = (y, mo, d, h = 12, mi = 0) => new Date(Date.UTC(y, mo - 1, d, h, mi));
 
@@ -32,11 +31,11 @@ function pillarsOf(date, gender = 'male') {
 function derive(ms) {
   const y = new Date(ms).getUTCFullYear();
   const py = ms >= solarTermMs(y, SPRING) ? y : y - 1;
-  // Major terms of the pillar year from its start of spring on: 寅 卯 ... 子, then 丑.
-  const majors = [];
-  for (let i = SPRING; i < 24; i += 2) majors.push(solarTermMs(py, i));
-  majors.push(solarTermMs(py + 1, 0));
-  const monthsIn = majors.filter((t) => t <= ms).length - 1;
+  // Jie of the pillar year from its start of spring on: 寅 卯 ... 子, then 丑.
+  const jie = [];
+  for (let i = SPRING; i < SOLAR_TERM_COUNT; i += 2) jie.push(solarTermMs(py, i));
+  jie.push(solarTermMs(py + 1, 0));
+  const monthsIn = jie.filter((t) => t <= ms).length - 1;
   const monthN = 2 + (py - 1984) * 12 + monthsIn; // 1984's 寅 month is 丙寅 (2)
   const dayN = Math.floor((ms + hourMs) / dayMs) + UNIX_EPOCH_JDN + 49; // JDN + 49 ≡ sexagenary day
   const h = new Date(ms).getUTCHours();
@@ -94,11 +93,11 @@ test('an invalid instant throws the documented error', () => {
   }
 });
 
-test('pillars agree with the independent derivation, also within a minute of major terms', () => {
+test('pillars agree with the independent derivation, also within a minute of the jie', () => {
   const instants = [];
-  // Every major term of a spread of years, 40 s before, exactly at and 40 s after.
+  // Every jie of a spread of years, 40 s before, exactly at and 40 s after.
   for (let y = 1901; y <= 2099; y += 11) {
-    for (let i = 0; i < 24; i += 2) {
+    for (let i = 0; i < SOLAR_TERM_COUNT; i += 2) {
       const t = solarTermMs(y, i);
       instants.push(t - 40000, t, t + 40000);
     }

@@ -37,11 +37,108 @@ const CONTRACT = [
     globals: [],
   },
   {
+    id: 'human-design',
+    filled: { 'hd-date': '1990-05-15', 'hd-time': '07:05', 'hd-tz': '4' },
+    pressed: 'hd-go',
+    result: 'hd-res',
+    globals: ['Ephemeris', 'HumanDesign'],
+  },
+  {
+    // Loads the ephemeris and the bodygraph engine when the page lacks them.
+    // Partner 2 keeps its defaults.
+    id: 'hd-sovmestimost',
+    filled: {
+      'hc-a-date': '1990-05-15', 'hc-a-time': '07:05', 'hc-a-tz': '4',
+      'hc-b-date': '1992-08-20', 'hc-b-time': '18:30',
+    },
+    pressed: null,
+    result: 'hc-res',
+    globals: ['Ephemeris', 'HumanDesign'],
+  },
+  {
     id: 'vozrast-dushi',
     filled: { 'sa-date': '1990-05-15' },
     pressed: 'sa-go',
     result: 'sa-res',
     globals: [],
+  },
+  {
+    id: 'kalkulyator-taro',
+    filled: {},
+    pressed: null,
+    result: 'taro-result',
+    globals: [],
+  },
+  {
+    id: 'vostozhny-goroskop-sovmestimost',
+    filled: { 'zod-y1': '1990', 'zod-y2': '1995' },
+    pressed: null,
+    result: 'zod-res',
+    globals: [],
+  },
+  {
+    id: 'bioritmy-raschet',
+    filled: { 'bio-dob': '1990-05-15' },
+    pressed: 'bio-btn',
+    result: 'bio-res',
+    globals: [],
+  },
+  {
+    id: 'numerologiya-imeni',
+    filled: { 'num-name-input': 'Анна Петрова' },
+    pressed: 'num-name-btn',
+    result: 'num-name-res',
+    globals: [],
+  },
+  {
+    id: 'period-9-fen-shui',
+    filled: { 'p9-dir': 'S' },
+    pressed: 'p9-btn',
+    result: 'p9-res',
+    globals: [],
+  },
+  {
+    id: 'tip-lichnosti',
+    filled: {},
+    pressed: null,
+    result: 'tp-res',
+    globals: [],
+  },
+  {
+    id: 'harakter-po-dnyu',
+    filled: { 'bc-date': '1990-05-15' },
+    pressed: 'bc-go',
+    result: 'bc-res',
+    globals: [],
+  },
+  {
+    id: 'czy-vej',
+    filled: { 'zw-date': '1990-05-15', 'zw-time': '07:05', 'zw-gender': 'f' },
+    pressed: 'zw-go',
+    result: 'zw-res',
+    globals: ['astro'],
+  },
+  {
+    id: 'natalnaya-karta',
+    filled: { 'nt-date': '1990-05-15', 'nt-time': '07:05', 'nt-city': 'Москва', 'nt-lat': '55.75', 'nt-lon': '37.62' },
+    pressed: 'nt-go',
+    result: 'nt-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    id: 'dzhyotish',
+    filled: { 'jy-date': '1990-05-15', 'jy-time': '07:05', 'jy-city': 'Москва', 'jy-lat': '55.75', 'jy-lon': '37.62' },
+    pressed: 'jy-go',
+    result: 'jy-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    // a day calendar: keeps today's date and is not pressed
+    id: 'panchang',
+    filled: { 'pc-date': '2026-12-14', 'pc-time': '07:05', 'pc-lat': '55.75', 'pc-lon': '37.62' },
+    pressed: null,
+    result: 'pc-res',
+    globals: ['Natal'],
   },
   // The ethnic bundle: each fragment has its own mount and one date field.
   {
@@ -115,6 +212,9 @@ async function open(id) {
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
+  // Engines shared by several fragments publish their global again on each
+  // opening; forget those of earlier rows.
+  for (const g of CONTRACT.flatMap((r) => r.globals)) delete page.window[g];
   const before = new Set(Object.keys(page.window));
   const clicked = [];
   page.document.addEventListener(
