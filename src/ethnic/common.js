@@ -5,9 +5,6 @@ import { matchDateRange } from '../calc-bundle/date-range.js';
 /** Day + month + the full year, as the date-sum calculators add them. */
 export const dateSum = ({ year, month, day }) => day + month + year;
 
-/** Remainder of a by n, never negative. */
-export const mod = (a, n) => ((a % n) + n) % n;
-
 /**
  * Index of the range row that holds the date's month and day; a table with
  * a gap gives 0 for the days it misses.

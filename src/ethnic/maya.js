@@ -5,8 +5,8 @@
 // 1980-01-01 = kin 119 (so 1979-09-05 is kin 1); days are whole days between
 // the two dates on the proleptic Gregorian calendar, which does not depend
 // on any time zone.
-import { mod } from './common.js';
-import { dayMs } from '../lib/units.js';
+import { mod } from '../sexagenary/elements.js';
+import { dayNumber } from '../lib/dates.js';
 
 export const KIN_COUNT = 260;
 export const SEAL_COUNT = 20;
@@ -15,12 +15,7 @@ export const TONE_COUNT = 13;
 const EPOCH = { year: 1980, month: 1, day: 1 };
 const EPOCH_KIN_OFFSET = 118; // kin − 1 of the epoch
 
-/** Days since 1970-01-01 of a calendar date (any year, 0–99 included). */
-function civilDay({ year, month, day }) {
-  const d = new Date(0);
-  d.setUTCFullYear(year, month - 1, day);
-  return Math.round(d.getTime() / dayMs);
-}
+const civilDay = ({ year, month, day }) => dayNumber(year, month, day);
 
 /** { days, kin, seal, tone }: days since the epoch, kin 1–260, seal index 0–19, tone index 0–12. */
 export function tzolkin(date) {

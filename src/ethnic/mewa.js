@@ -1,7 +1,7 @@
 // Tibetan birth mewa (1–9) of the year of birth. The year turns at Losar,
 // taken as the fixed date 5 February: a birth before it belongs to the year
 // before. Mewa index = (10 − year mod 9) mod 9, the mewa number index + 1.
-import { mod } from './common.js';
+import { mod } from '../sexagenary/elements.js';
 
 export const LOSAR = Object.freeze({ month: 2, day: 5 });
 export const MEWA_COUNT = 9;

@@ -3,6 +3,6 @@
 // load renders, on the next DOMContentLoaded, every one of them whose mount
 // is on the page. Publishes nothing.
 import { startBundle } from '../../calc-bundle/frame.js';
-import { ETHNIC_CALCS } from '../../ethnic/bundle.js';
+import { ETHNIC_CALCS } from '../../calc-bundle/ethnic/index.js';
 
 startBundle(ETHNIC_CALCS);

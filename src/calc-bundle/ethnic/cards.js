@@ -1,10 +1,10 @@
 // The result cards of the ethnic calculators: each takes the calculator's
 // result and its text table and returns HTML in the bundle's dark look
-// (calc-bundle/dark-card.js), with the calculator's own accent colours.
+// (dark-card.js), with the calculator's own accent colours.
 import {
   DARK, darkCard, cardLine, cardHeading, chip, boldChip, chipRow, labelLines, cardText, cardPanel, cardRule,
-} from '../calc-bundle/dark-card.js';
-import { sealAccent } from './maya.js';
+} from './dark-card.js';
+import { sealAccent } from '../../ethnic/maya.js';
 
 const GOLD = '#d4a017';
 const GOLD_LIGHT = '#f0b429';
