@@ -1,13 +1,14 @@
 // The eight calculators of the ethnic bundle in the real app, west of UTC:
 // each opened from the catalog with a stored profile born on 1 March is
-// filled with the birth date, computes 1 March's result at once, journals
-// it, and fits the narrowest window; no page errors.
+// filled with the birth date, computes 1 March's result at once and
+// journals it; no page errors. (The narrow window is checked for every
+// calculator by frame-robustness.)
 process.env.TZ = 'America/New_York';
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
-import { launchApp, waitFor } from './harness.mjs';
+import { launchApp, useProfile, waitFor } from './harness.mjs';
 
 const PROFILE = {
   name: 'Анна', date: '1990-03-01', time: '07:05', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3,
@@ -31,7 +32,6 @@ const journal = (driver) => js(driver, "return JSON.parse(localStorage.getItem('
 const resultText = (driver, id) =>
   js(driver, "const e = document.getElementById(arguments[0]); return e ? e.textContent.replace(/\\s+/g, ' ').trim() : ''", id);
 const pageErrors = (app) => app.consoleLines().filter((l) => /CONSOLE (JS )?ERROR/.test(l));
-const fitsWidth = (driver) => js(driver, 'const d = document.documentElement; return [d.scrollWidth, d.clientWidth]');
 
 async function openFromCatalog(driver, id) {
   await driver.findElement(By.css('.tabbar [data-tab="calc"]')).click();
@@ -42,8 +42,7 @@ describe('ethnic calculators in the app', () => {
   let app;
   before(async () => {
     app = await launchApp();
-    await js(app.driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(PROFILE));
-    await waitFor(() => js(app.driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
+    await useProfile(app, PROFILE);
   });
   after(() => app && app.quit());
 
@@ -72,22 +71,6 @@ describe('ethnic calculators in the app', () => {
         );
         assert.deepEqual(font, ['loaded']);
       }
-      await driver.findElement(By.css('.ab-back')).click();
-    }
-    assert.deepEqual(pageErrors(app), []);
-  });
-
-  test('usable at 360 px without horizontal scrolling', async () => {
-    const { driver } = app;
-    await driver.manage().window().setRect({ width: 360, height: 720 });
-    await waitFor(async () => (await js(driver, 'return window.innerWidth')) <= 360, { message: 'the narrow window', timeoutMs: 3000 }).catch(() => {});
-    const width = await js(driver, 'return window.innerWidth');
-    assert.ok(width <= 360, `window is ${width} px wide`);
-    for (const [id, , p] of CASES) {
-      await openFromCatalog(driver, id);
-      await waitFor(async () => (await resultText(driver, `${p}-res`)).length > 0, { message: `${id} result` });
-      const [sw, cw] = await fitsWidth(driver);
-      assert.ok(sw <= cw, `${id} at ${width} px: ${sw} > ${cw}`);
       await driver.findElement(By.css('.ab-back')).click();
     }
     assert.deepEqual(pageErrors(app), []);
