@@ -160,7 +160,7 @@ test('page: start, messages and the list', async () => {
   assert.equal(res.querySelector('.ds-h').textContent, 'Лучшие даты для события «Поездка, путешествие» (с учётом вашего знака — Лошадь):');
   const entries = [...res.querySelectorAll('.ds-day')];
   assert.ok(entries.length > 0 && entries.length <= 10);
-  assert.match(entries[0].textContent, /^\d{1,2} (марта|апреля) 2025 (отлично|хорошо|подходит)Цзяньчу: \S+/);
+  assert.match(entries[0].textContent, /^\d{1,2} (марта|апреля) 2025 (отлично|хорошо|подходит)\nЦзяньчу: \S+/);
   assert.match(res.textContent, /осторожно людям года [А-Я][а-я]+ \(день конфликтует с этим знаком\)/);
   assert.match(res.textContent, /Исключено дней из-за конфликта с вашим знаком \(Лошадь\): \d+\./);
   assert.equal(res.querySelector('.res-note:last-child a').getAttribute('href'), '/kalkulyator-bazi/');

@@ -110,7 +110,7 @@ test('lunar calendar page: form, result texts, an empty date ignored', async () 
 
   setValue(window, 'mc-date', '2024-02-25');
   click(window, 'mc-go');
-  assert.match(res.textContent, /Полнолуние · Убывающая Луна.*Освещённость диска: 100%.*🌑 до новолуния ≈ 15 дн\./);
+  assert.match(res.textContent, /Полнолуние · Убывающая Луна.*Освещённость диска: 100%.*🌑 до новолуния ≈ 15 дн\./s);
 });
 
 test('lunar calendar page without the engine: the mean cycle, no year sign', async () => {
@@ -160,15 +160,15 @@ test('yoga calendar page: the day, the special box, the practice, and nothing fo
 
   show('2024-02-25');
   assert.equal(res.querySelector('.yc-special b').textContent, '🌕 Пурнима (полнолуние)');
-  assert.match(res.textContent, /Полнолуние.*Освещённость диска: 100%.*Мягкая осознанная практика/);
+  assert.match(res.textContent, /Полнолуние.*Освещённость диска: 100%.*Мягкая осознанная практика/s);
 
   show('2024-02-09');
   assert.equal(res.querySelector('.yc-special b').textContent, '🌑 Амавасья (новолуние)');
-  assert.match(res.textContent, /Новолуние.*Восстановительная практика/);
+  assert.match(res.textContent, /Новолуние.*Восстановительная практика/s);
 
   show('2024-02-17');
   assert.equal(res.querySelector('.yc-special'), null);
-  assert.match(res.textContent, /Первая четверть.*Освещённость диска: 46%/);
+  assert.match(res.textContent, /Первая четверть.*Освещённость диска: 46%/s);
   assert.match(res.querySelector('.res-note').textContent, /^Рекомендации общие/);
 });
 
@@ -186,5 +186,5 @@ test('yoga calendar language: Russian for "ru…" or a /ru/ path, otherwise Engl
   assert.equal(document.getElementById('yc-go').textContent, 'Show the practice of the day →');
   setValue(window, 'yc-date', '2024-02-20');
   click(window, 'yc-go');
-  assert.match(document.getElementById('yc-res').textContent, /Lunar day 11.*Ekadashi/);
+  assert.match(document.getElementById('yc-res').textContent, /Lunar day 11.*Ekadashi/s);
 });

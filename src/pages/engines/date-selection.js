@@ -55,20 +55,20 @@ function compute({ birth, event, from, to }) {
 function dayEntry(d) {
   return (
     `<div class="res-item ds-day"><div class="ds-date"><b>${esc(T.date(d))}</b> ` +
-    `<span class="ds-badge ds-${esc(d.badge)}">${esc(T.badges[d.badge])}</span></div>` +
+    `<span class="ds-badge ds-${esc(d.badge)}">${esc(T.badges[d.badge])}</span></div>\n` +
     `<div class="ds-info">${esc(T.officerLabel)}<b>${esc(T.officers[d.officer] || d.officer)}</b>` +
     (d.suitable ? esc(T.suitable) : '') +
     (d.clashAnimal ? `${esc(T.clashBefore)}<b>${esc(d.clashAnimal)}</b>${esc(T.clashAfter)}` : '') +
-    '</div></div>'
+    '</div></div>\n'
   );
 }
 
 function render(r) {
-  let html = `<h3 class="ds-h">${esc(T.heading(T.events[r.event]))}${r.birthAnimal ? esc(T.withSign(r.birthAnimal)) : ''}:</h3>`;
-  html += r.days.length ? `<div class="ds-list">${r.days.map(dayEntry).join('')}</div>` : `<p>${esc(T.none)}</p>`;
-  if (r.excluded > 0) html += `<p class="res-note">${esc(T.excluded(r.birthAnimal, r.excluded))}</p>`;
-  if (r.cut) html += `<p class="res-note">${esc(T.cut(r.checked, T.date(r.until)))}</p>`;
-  if (r.skipped > 0) html += `<p class="res-note">${esc(T.skipped(r.skipped))}</p>`;
+  let html = `<h3 class="ds-h">${esc(T.heading(T.events[r.event]))}${r.birthAnimal ? esc(T.withSign(r.birthAnimal)) : ''}:</h3>\n`;
+  html += r.days.length ? `<div class="ds-list">${r.days.map(dayEntry).join('')}</div>\n` : `<p>${esc(T.none)}</p>\n`;
+  if (r.excluded > 0) html += `<p class="res-note">${esc(T.excluded(r.birthAnimal, r.excluded))}</p>\n`;
+  if (r.cut) html += `<p class="res-note">${esc(T.cut(r.checked, T.date(r.until)))}</p>\n`;
+  if (r.skipped > 0) html += `<p class="res-note">${esc(T.skipped(r.skipped))}</p>\n`;
   return (
     html +
     `<p class="res-note">${esc(T.noteBefore)}<a href="/kalkulyator-bazi/">${esc(T.noteLink)}</a>${esc(T.noteAfter)}</p>`

@@ -20,14 +20,14 @@ function disc(r) {
 
 function render(r, date) {
   return (
-    `<h3 class="mc-h">${esc(T.resultHeading(date))}</h3>` +
-    `<div class="mc-row">${disc(r)}<div class="mc-facts">` +
-    `<div class="mc-day">${esc(r.symbol)} <b>${esc(T.lunarDay(r.day))}</b></div>` +
-    `<div>${esc(PHASE[r.phaseKey])} · ${esc(T.trend[r.waxing ? 'waxing' : 'waning'])}</div>` +
-    `<div>${esc(T.lit(r.percent))}</div>` +
-    `<div>${esc(T.next[r.next](r.nextDays))}</div>` +
-    (r.animal ? `<div>${esc(T.yearSign(r.animal))}</div>` : '') +
-    '</div></div>' +
+    `<h3 class="mc-h">${esc(T.resultHeading(date))}</h3>\n` +
+    `<div class="mc-row">${disc(r)}<div class="mc-facts">\n` +
+    `<div class="mc-day">${esc(r.symbol)} <b>${esc(T.lunarDay(r.day))}</b></div>\n` +
+    `<div>${esc(PHASE[r.phaseKey])} · ${esc(T.trend[r.waxing ? 'waxing' : 'waning'])}</div>\n` +
+    `<div>${esc(T.lit(r.percent))}</div>\n` +
+    `<div>${esc(T.next[r.next](r.nextDays))}</div>\n` +
+    (r.animal ? `<div>${esc(T.yearSign(r.animal))}</div>\n` : '') +
+    '</div></div>\n' +
     `<p class="res-accent mc-rec">${esc(T.days[r.day - 1])}</p>`
   );
 }
