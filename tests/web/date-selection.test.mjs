@@ -6,13 +6,10 @@ import assert from 'node:assert/strict';
 
 import { Solar } from '../../src/calendar/index.js';
 import { MAX_DAYS, badgeOf, scoreDay, selectDates } from '../../src/lunar/date-selection.js';
-import { dayKey } from '../../src/lib/dates.js';
+import { dayKey, parseLocalDate } from '../../src/lib/dates.js';
 import { loadCalcPage, click, setValue } from './helpers/dom.mjs';
 
-const ymd = (text) => {
-  const [year, month, day] = text.split('-').map(Number);
-  return { year, month, day };
-};
+const ymd = parseLocalDate;
 
 /** A lunar date value with the given almanac entries. */
 const lunarDay = ({ yi = ['无'], ji = ['无'], officer = '平', luck = '凶', clash = '马', year = '鼠' } = {}) => ({

@@ -10,11 +10,9 @@ import { lunarCalendarDay } from '../../src/lunar/lunar-calendar.js';
 import { yogaDay, yogaLanguage } from '../../src/lunar/yoga-calendar.js';
 import { REFERENCE_NEW_MOON_MS, litPath, meanLunarDay, phaseOfDay } from '../../src/lunar/moon-day.js';
 import { loadCalcPage, click, setValue } from './helpers/dom.mjs';
+import { parseLocalDate } from '../../src/lib/dates.js';
 
-const ymd = (text) => {
-  const [year, month, day] = text.split('-').map(Number);
-  return { year, month, day };
-};
+const ymd = parseLocalDate;
 const dayMs = 86400000;
 
 test('lunar calendar on the worked lunar days, new-year and leap-month days', () => {
