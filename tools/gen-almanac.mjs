@@ -225,7 +225,10 @@ const dayKeys = (text) => {
   return keys;
 };
 
-// Every activity unsuitable (諸事皆忌).
+// Every activity unsuitable (諸事皆忌), whatever else falls on the day: the
+// book says so of 大会 and 俱错 even with 月德 and names no exception for
+// the others. (卷四 gives 小会 in the 卯 and 酉 months as 己酉 and 己卯, the
+// reverse of 卷十; those two days are here either way, as 阴道冲阳.)
 const ALL_UNSUITABLE_DAYS = dayKeys(
   // 阴阳大会 and 阴阳小会
   '寅甲戌 卯乙酉 午丙午 未丁巳 申庚辰 酉辛卯 子壬子 丑癸亥 ' +
