@@ -3,6 +3,8 @@
 // differently is the catalog's rule table.
 import { calcRule, NO_AUTO } from './catalog.js';
 import { dateParts } from '../lib/dates.js';
+import { cutChars } from '../lib/text.js';
+import { NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 
 export { NO_AUTO };
 
@@ -110,7 +112,7 @@ function plainFieldValue(el, id, type, p, rule, years) {
   if (LAT_RE.test(id)) return { value: str(p.lat) };
   if (LON_RE.test(id)) return { value: str(p.lon) };
   if (TZ_RE.test(id)) return { value: str(p.tz) };
-  if (CITY_RE.test(id)) return { value: str(p.city) };
+  if (CITY_RE.test(id)) return { value: cutChars(str(p.city), CITY_MAX_CHARS) };
   if (rule.noDates) return { skipEvents: true };
   if (type === 'date' || DATE_RE.test(id)) return rule.keepDate ? {} : { value: str(p.date) };
   if (type === 'time' || TIME_RE.test(id)) return { value: str(p.time) };
@@ -118,7 +120,7 @@ function plainFieldValue(el, id, type, p, rule, years) {
     if (!isYearField(el, id)) return {};
     return { value: String(rule.currentYear ? years.current : years.birth) };
   }
-  if (NAME_RE.test(id)) return { value: str(p.name) };
+  if (NAME_RE.test(id)) return { value: cutChars(str(p.name), NAME_MAX_CHARS) };
   return {};
 }
 

@@ -2,7 +2,7 @@
 // relates to the element of the person's Gua number, the tone, note and
 // favourable sector that follow, and the one-line notification text.
 // Also the four-pillars analysis of the stored birth data.
-import { dateParts, dayKey } from '../lib/dates.js';
+import { dayKey, parseLocalDate } from '../lib/dates.js';
 // Element of a heavenly stem, animal of an earthly branch, the engine's
 // element codes in Russian, and the generating and controlling cycles.
 import {
@@ -33,16 +33,20 @@ function calculator(date, gender) {
 }
 
 // The complete analysis for a stored birth date "YYYY-MM-DD", time "HH:MM"
-// (12:00 when absent) and gender "m"/"f". The civil fields are passed as UTC
-// fields; no time-zone conversion anywhere.
+// (12:00 when absent; an hour that is no number counts as 12, a minute as 0)
+// and gender "m"/"f". The civil fields are passed as UTC fields; no
+// time-zone conversion anywhere. An impossible date or clock time throws:
+// it would otherwise roll over into another day.
 export function baziOf(dateStr, timeStr, gender) {
-  const [y, m, d] = dateParts(dateStr);
+  const day = parseLocalDate(dateStr);
+  if (!day) throw new RangeError(`impossible birth date ${String(dateStr)}`);
   const [hText, minText] = String(timeStr || '12:00').split(':');
   let hour = parseInt(hText, 10);
   if (Number.isNaN(hour)) hour = 12;
   let minute = parseInt(minText, 10);
   if (Number.isNaN(minute)) minute = 0;
-  const date = new Date(Date.UTC(y, m - 1, d, hour, minute, 0));
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) throw new RangeError(`impossible birth time ${String(timeStr)}`);
+  const date = new Date(Date.UTC(day.year, day.month - 1, day.day, hour, minute, 0));
   return calculator(date, gender === 'm' ? 'male' : 'female');
 }
 

@@ -3,6 +3,7 @@
 // synthesis box.
 import { esc } from '../lib/esc.js';
 import { dayKey } from '../lib/dates.js';
+import { cutChars } from '../lib/text.js';
 import { calcLog, saveCalcLog } from './storage.js';
 import { calcRule, REPORT_ID } from './catalog.js';
 
@@ -19,11 +20,7 @@ function collapse(s) {
   return String(s == null ? '' : s).replace(/\s+/g, ' ').trim();
 }
 
-// Cuts at a character count without splitting a surrogate pair.
-function cut(s, n) {
-  const chars = Array.from(s);
-  return chars.length > n ? chars.slice(0, n).join('') : s;
-}
+const cut = cutChars;
 
 // Rendered text where the page has layout (line breaks between blocks, no
 // style sheets), the plain text content otherwise.

@@ -2,7 +2,8 @@
 // resolution and the Gua number computed once at saving.
 import { esc } from '../lib/esc.js';
 import { dateParts, pad2, parseTime as parseClock } from '../lib/dates.js';
-import { saveProfile } from './storage.js';
+import { cutChars } from '../lib/text.js';
+import { saveProfile, NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 import { state } from './state.js';
 import { MONTHS } from './months.js';
 import { CITIES, DEFAULT_CITY } from './cities.js';
@@ -82,14 +83,14 @@ export function viewProfileForm(p) {
     `<div class="brand">${brandMark(false)}<h1>Велор</h1><p class="muted">Единый профиль для всех калькуляторов</p></div>` +
     '<div class="card pf">' +
     '<label class="pf-l" for="pf-name">Имя <span class="muted">(для нумерологии имени)</span></label>' +
-    `<input id="pf-name" type="text" placeholder="Ваше имя" value="${esc(prof.name)}">` +
+    `<input id="pf-name" type="text" maxlength="${NAME_MAX_CHARS}" placeholder="Ваше имя" value="${esc(cutChars(prof.name, NAME_MAX_CHARS))}">` +
     '<div class="pf-l" id="pf-date-l">Дата рождения <span class="muted">(день · месяц · год)</span></div>' +
     `<div role="group" aria-labelledby="pf-date-l">${dateSelectors(prof.date)}</div>` +
     '<div class="pf-l" id="pf-time-l">Время рождения <span class="muted">(не знаете — 12:00)</span></div>' +
     `<div role="group" aria-labelledby="pf-time-l">${timeSelectors(prof.time)}</div>` +
     '<label class="pf-l" for="pf-city">Город рождения <span class="muted">(206 городов — начните вводить)</span></label>' +
-    `<input id="pf-city" type="text" list="velor-cities" data-velor-city data-lat="pf-lat" data-lon="pf-lon" data-tz="pf-tz" autocomplete="off" placeholder="Начните вводить город" value="${esc(
-      prof.city,
+    `<input id="pf-city" type="text" list="velor-cities" data-velor-city data-lat="pf-lat" data-lon="pf-lon" data-tz="pf-tz" autocomplete="off" maxlength="${CITY_MAX_CHARS}" placeholder="Начните вводить город" value="${esc(
+      cutChars(prof.city, CITY_MAX_CHARS),
     )}">` +
     `<input id="pf-lat" type="hidden" value="${esc(numText(prof.lat))}">` +
     `<input id="pf-lon" type="hidden" value="${esc(numText(prof.lon))}">` +
@@ -148,13 +149,13 @@ export function resolveCity(cityText, hidden) {
 // profile was stored; on a validation failure the alert is shown and the form
 // is left as it was.
 export function saveProfileForm() {
-  const name = fieldValue('pf-name').trim();
+  const name = cutChars(fieldValue('pf-name').trim(), NAME_MAX_CHARS);
   const day = Number(fieldValue('pf-day'));
   const month = Number(fieldValue('pf-month'));
   const yearText = fieldValue('pf-year').trim();
   const year = yearText === '' ? NaN : Number(yearText);
   const time = (fieldValue('pf-hour') || '12') + ':' + (fieldValue('pf-min') || '00');
-  const cityText = fieldValue('pf-city');
+  const cityText = cutChars(fieldValue('pf-city'), CITY_MAX_CHARS);
   const gender = fieldValue('pf-gender');
   const lnyEl = globalThis.document.getElementById('pf-lny');
   const lny = !!(lnyEl && lnyEl.checked);

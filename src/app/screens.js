@@ -2,7 +2,8 @@
 // navigation state, and the catalog, History and Profile screens. Every
 // screen is an HTML string assigned to the mount as a whole.
 import { esc } from '../lib/esc.js';
-import { loadProfile, loadHistory, calcLog } from './storage.js';
+import { clipText } from '../lib/text.js';
+import { loadProfile, loadHistory, calcLog, NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 import { state, mountEl } from './state.js';
 import { CALCS, catalogSections, findCalc } from './catalog.js';
 import { toneClass } from './tones.js';
@@ -55,7 +56,7 @@ export function calcTile(c) {
 }
 
 export function viewCalcList(p = loadProfile()) {
-  const who = p && p.name ? p.name : 'без имени';
+  const who = p && p.name ? clipText(p.name, NAME_MAX_CHARS) : 'без имени';
   const date = p ? p.date : '';
   let html = `<p class="muted intro">Все считаются из вашего профиля (${esc(who)}, ${esc(date)}).</p>`;
   for (const sec of catalogSections(CALCS)) {
@@ -119,10 +120,10 @@ function prow(label, value) {
 export function viewProfile(p) {
   const g = isRecord(p.gua) ? p.gua : null;
   const rows = [
-    prow('Имя', p.name ? p.name : '—'),
+    prow('Имя', p.name ? clipText(p.name, NAME_MAX_CHARS) : '—'),
     prow('Дата рождения', p.date),
     prow('Время', p.time),
-    prow('Город', p.city ? p.city : '—'),
+    prow('Город', p.city ? clipText(p.city, CITY_MAX_CHARS) : '—'),
     prow('Координаты', p.lat == null || p.lon == null ? '—' : `${p.lat}, ${p.lon}`),
     prow('Часовой пояс', tzLabel(p.tz)),
     prow('Пол', p.gender === 'f' ? 'Женский' : 'Мужской'),

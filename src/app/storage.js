@@ -8,6 +8,11 @@ export const HISTORY_KEY = 'velor_history';
 export const CALCLOG_KEY = 'velor_calclog';
 export const LAST_PUSH_KEY = 'velor_last_push';
 
+// Longest name and city label kept in the profile; longer stored ones are
+// cut wherever they are shown or used, so no screen lays out an endless word.
+export const NAME_MAX_CHARS = 200;
+export const CITY_MAX_CHARS = 200;
+
 export const HISTORY_CAP = 60;
 export const CALCLOG_CAP = 40;
 

@@ -4,7 +4,8 @@
 // after every drawing.
 import { esc } from '../lib/esc.js';
 import { dateParts } from '../lib/dates.js';
-import { loadProfile, loadHistory, saveHistory } from './storage.js';
+import { clipText } from '../lib/text.js';
+import { loadProfile, loadHistory, saveHistory, NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 import { MONTHS } from './months.js';
 import { toneClass } from './tones.js';
 import { fdNotify } from './notify.js';
@@ -15,7 +16,9 @@ function birthLine(p) {
   const [y, m, d] = dateParts(p.date);
   const month = MONTHS[m - 1] || '';
   const date = `${d} ${month} ${y}`;
-  return (p.name ? esc(p.name) + ' · ' : '') + `${esc(date)} · ${esc(p.time)} · ${esc(p.city)}`;
+  const name = clipText(p.name, NAME_MAX_CHARS);
+  const city = clipText(p.city, CITY_MAX_CHARS);
+  return (name ? esc(name) + ' · ' : '') + `${esc(date)} · ${esc(p.time)} · ${esc(city)}`;
 }
 
 const PILLAR_LABELS = [['year', 'Год'], ['month', 'Месяц'], ['day', 'День'], ['time', 'Час']];

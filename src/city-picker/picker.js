@@ -56,10 +56,27 @@ function bind(input, opts) {
   if (!input.hasAttribute('list')) input.setAttribute('list', LIST_ID);
   if (!input.hasAttribute('autocomplete')) input.setAttribute('autocomplete', 'off');
 
+  const targets = [latId, lonId, tzId].filter(Boolean);
+  // What the linked fields held before this input's first write since the
+  // text last stopped naming a city (null: nothing written since). Typing
+  // on past a city name ("Лима" on the way to "Лимасол") puts them back, so
+  // a city passed on the way never stays behind.
+  let before = null;
+
   const onText = () => {
-    const city = lookup(input.value);
-    if (!city) return; // keep whatever the fields already hold
     const doc = input.ownerDocument;
+    const city = lookup(input.value);
+    if (!city) {
+      if (before) for (const [id, value] of before) writeField(doc, id, value);
+      before = null;
+      return;
+    }
+    if (!before) {
+      before = targets.map((id) => {
+        const el = doc.getElementById(id);
+        return [id, el ? el.value : ''];
+      });
+    }
     writeField(doc, latId, city.lat);
     writeField(doc, lonId, city.lon);
     if (tzId) writeField(doc, tzId, city.tz);

@@ -62,8 +62,10 @@ test('typing a city on the profile form fills its coordinates and they are saved
   // One write per keystroke that completes the name, not one per load of the script.
   assert.equal(await driver.executeScript('return window.__latWrites'), 1);
 
+  // Typing on past the name puts back what the fields held before (a new
+  // profile: nothing), so a city passed on the way never stays behind.
   await driver.findElement(By.id('pf-city')).sendKeys(', Молдова');
-  assert.deepEqual(await hidden(driver), ['47.01', '28.86', '2'], 'an unknown name keeps the values');
+  assert.deepEqual(await hidden(driver), ['', '', ''], 'typing past a name puts the earlier values back');
 
   await typeCity(driver, 'Тегеран');
   await waitFor(async () => (await hidden(driver))[2] === '3.5', { message: 'Тегеран offset' });

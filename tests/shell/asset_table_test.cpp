@@ -28,16 +28,16 @@ TEST(EmbeddedAssets, StartPageLoadsItsScriptsInOrder) {
   std::string html;
   GErrorPtr error;
   ASSERT_TRUE(decompressAsset(*index, html, error));
-  const auto bazi = html.find("src=\"lib/bazi.bundle.js\"");
-  const auto picker = html.find("src=\"engines/city-picker.js?v=1\"");
-  const auto app = html.find("src=\"app.js?v=25\"");
+  const auto bazi = html.find("src=\"/lib/bazi.bundle.js\"");
+  const auto picker = html.find("src=\"/engines/city-picker.js?v=1\"");
+  const auto app = html.find("src=\"/app.js?v=25\"");
   ASSERT_NE(bazi, std::string::npos);
   ASSERT_NE(picker, std::string::npos);
   ASSERT_NE(app, std::string::npos);
   EXPECT_LT(bazi, picker);
   EXPECT_LT(picker, app);
   EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos);
-  EXPECT_NE(html.find("href=\"app.css?v=10\""), std::string::npos);
+  EXPECT_NE(html.find("href=\"/app.css?v=10\""), std::string::npos);
   EXPECT_NE(html.find("<div id=\"app\">"), std::string::npos);
 }
 

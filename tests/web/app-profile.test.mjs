@@ -171,6 +171,39 @@ test('a picker that throws counts as not finding the city', () => {
   assert.equal(stored().tz, 8);
 });
 
+test('with the real picker, a city passed while typing leaves nothing behind', () => {
+  // New profile: "Лимасол" passes "Лима" on the way; saving asks for the city.
+  onboarding();
+  page.loadPageScript('engines/city-picker.js');
+  render();
+  fill({ city: '' });
+  let typed = '';
+  for (const ch of 'Лимасол') {
+    page.type('pf-city', (typed += ch));
+    if (typed === 'Лима') assert.equal($('pf-lat').value, '-12.05', 'the picker is bound');
+  }
+  page.click('#pf-save');
+  assert.deepEqual(page.alerts, [alertCity('Лимасол')]);
+  assert.equal(localStorage.getItem('velor_profile2'), null);
+
+  // Editing: a label typed past a city still keeps the stored coordinates.
+  page.reset();
+  localStorage.setItem('velor_profile2', JSON.stringify({ ...EDGY_PLACE, city: 'Дом' }));
+  Object.assign(state, { tab: 'profile', calc: null, editing: true });
+  render();
+  typed = '';
+  for (const ch of 'Лимасол') page.type('pf-city', (typed += ch));
+  page.click('#pf-save');
+  assert.deepEqual(page.alerts, []);
+  assert.deepEqual([stored().city, stored().lat, stored().lon, stored().tz], ['Лимасол', 12.34, -56.78, -3.5]);
+  delete globalThis.VelorCityPicker;
+});
+
+const EDGY_PLACE = {
+  name: 'Анна', date: '1990-05-15', time: '07:05', city: 'x', lat: 12.34, lon: -56.78, tz: -3.5,
+  gender: 'f', lny: false, gua: { gua: 8, element: 'Земля', good: [] },
+};
+
 const EDGY = {
   name: 'Ann <b>&amp; "Bo"',
   date: '1984-02-29',

@@ -257,3 +257,25 @@ test('wiring the same drawing again does not bind twice', async () => {
   assert.notEqual(title, q('.ab-title'));
   assert.equal(renders, 1);
 });
+
+test('an endlessly long stored name and city are cut wherever they are shown or used', () => {
+  const long = 'Щ'.repeat(2_000_000);
+  const cut = 'Щ'.repeat(200) + '…';
+  page.loadPageScript('lib/bazi.bundle.js');
+  start({ ...PROFILE, name: long, city: long + '😀' });
+  for (const tab of ['today', 'calc', 'profile']) {
+    state.tab = tab;
+    render();
+    const html = page.mount.innerHTML;
+    assert.ok(html.length < 60_000, `${tab}: ${html.length} characters drawn`);
+    assert.ok(page.mount.textContent.includes(cut), tab);
+  }
+  state.editing = true;
+  render();
+  const name = page.document.getElementById('pf-name');
+  assert.equal(name.getAttribute('maxlength'), '200');
+  assert.equal(name.value, 'Щ'.repeat(200));
+  assert.equal(page.document.getElementById('pf-city').value.length, 200);
+  state.editing = false;
+  delete globalThis.BaziLib;
+});

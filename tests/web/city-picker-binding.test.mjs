@@ -59,15 +59,38 @@ test('a known name fills latitude, longitude and offset, each announced by bubbl
   assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['34.05', '-118.24', '-8']);
 });
 
-test('an unknown name writes nothing and keeps earlier values', async () => {
+test('an unknown name writes nothing and keeps values the picker did not write', async () => {
   const window = await pageWith(FORM);
-  type(window, 'city', 'Санкт-петербург');
+  for (const [id, v] of [['lat', '59.94'], ['lon', '30.31'], ['tz', '3']]) window.document.getElementById(id).value = v;
   for (const text of ['Москва, Россия', 'Урюпинск', 'Моск', '']) {
     const seen = recordEvents(window);
     type(window, 'city', text);
     assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['59.94', '30.31', '3'], text);
     assert.deepEqual(seen, ['city:input'], text);
   }
+});
+
+test('typing on past a city name puts back what the fields held before the picker wrote', async () => {
+  // A new profile: "Лимасол" passes "Лима" on the way.
+  let window = await pageWith(FORM);
+  let typed = '';
+  for (const ch of 'Лимасол') {
+    typed += ch;
+    type(window, 'city', typed);
+    if (typed === 'Лима') assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['-12.05', '-77.04', '-5']);
+  }
+  assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['', '', '']);
+
+  // Editing a stored profile: the stored values come back, also after two
+  // cities in a row, and a later city is written again.
+  window = await pageWith(FORM);
+  for (const [id, v] of [['lat', '56.83'], ['lon', '60.6'], ['tz', '5']]) window.document.getElementById(id).value = v;
+  for (const text of ['Лима', 'Лимасол', 'Москва', 'Лондон', 'Лондон, UK']) type(window, 'city', text);
+  assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['56.83', '60.6', '5']);
+  const seen = recordEvents(window);
+  type(window, 'city', 'Кабул');
+  assert.deepEqual(values(window, 'lat', 'lon', 'tz'), ['34.53', '69.17', '4.5']);
+  assert.ok(seen.includes('tz:change'));
 });
 
 test('an input without an offset target gets coordinates only; missing fields are skipped', async () => {

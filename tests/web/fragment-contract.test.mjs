@@ -66,6 +66,55 @@ const CONTRACT = [
     result: 'sa-res',
     globals: [],
   },
+  {
+    id: 'kalkulyator-taro',
+    filled: {},
+    pressed: null,
+    result: 'taro-result',
+    globals: [],
+  },
+  {
+    id: 'vostozhny-goroskop-sovmestimost',
+    filled: { 'zod-y1': '1990', 'zod-y2': '1995' },
+    pressed: null,
+    result: 'zod-res',
+    globals: [],
+  },
+  {
+    id: 'bioritmy-raschet',
+    filled: { 'bio-dob': '1990-05-15' },
+    pressed: 'bio-btn',
+    result: 'bio-res',
+    globals: [],
+  },
+  {
+    id: 'numerologiya-imeni',
+    filled: { 'num-name-input': 'Анна Петрова' },
+    pressed: 'num-name-btn',
+    result: 'num-name-res',
+    globals: [],
+  },
+  {
+    id: 'period-9-fen-shui',
+    filled: { 'p9-dir': 'S' },
+    pressed: 'p9-btn',
+    result: 'p9-res',
+    globals: [],
+  },
+  {
+    id: 'tip-lichnosti',
+    filled: {},
+    pressed: null,
+    result: 'tp-res',
+    globals: [],
+  },
+  {
+    id: 'harakter-po-dnyu',
+    filled: { 'bc-date': '1990-05-15' },
+    pressed: 'bc-go',
+    result: 'bc-res',
+    globals: [],
+  },
 ];
 
 page.useFakeTimers();

@@ -114,6 +114,21 @@ test('a chart that cannot be built shows the fallback card and keeps the rest', 
   assert.equal(state.tab, 'profile');
 });
 
+test('impossible stored dates and clock times get the fallback card, never a rolled-over chart', () => {
+  const failing = [
+    ['1990-13-45', '12:00'], ['1990-02-30', '12:00'], ['1990-5-15', '12:00'], ['', '12:00'],
+    ['1990-05-15', '25:99'], ['1990-05-15', '24:00'], ['1990-05-15', '12:60'], ['1990-05-15', '-1:00'],
+  ];
+  for (const [date, time] of failing) {
+    const html = myChart({ ...PROFILE, date, time });
+    assert.match(html, /Не удалось построить карту БаЦзы/, `${date} ${time}`);
+  }
+  // An hour that is no number still counts as 12:00, as before.
+  for (const time of ['', 'xx:yy', undefined]) {
+    assert.match(myChart({ ...PROFILE, date: '1990-05-15', time }), /class="pillars"/, String(time));
+  }
+});
+
 test('daily log: one record per day, the next day in front, an existing record kept', () => {
   showToday('2026-12-14T09:00:00');
   showToday('2026-12-14T21:00:00', PROFILE, true);

@@ -1,0 +1,58 @@
+// Texts of name numerology: the form, the three line labels and the reading
+// of each number (a number without one gets the fallback).
+export const TEXTS = {
+  ru: {
+    title: '🔢 Нумерология Имени — Расчет Числа Выражения',
+    subtitle: 'Введите полное имя на кириллице или латинице для определения числа судьбы и талантов.',
+    nameLabel: 'Ваше Имя и Фамилия:',
+    placeholder: 'Александр Смирнов',
+    button: 'Рассчитать Число Имени →',
+    lines: {
+      soul: 'Число Души (гласные) — внутренние желания:',
+      personality: 'Число Личности (согласные) — внешнее впечатление:',
+      expression: 'Число Выражения (все буквы) — потенциал:',
+    },
+    readings: {
+      1: 'Лидерство, независимость, новаторство, уверенность в себе и проницательность.',
+      2: 'Дипломатия, чувствительность, партнерство, умение сглаживать конфликты.',
+      3: 'Творчество, харизма, самовыражение, оптимизм и ораторское искусство.',
+      4: 'Надежность, трудолюбие, системность, закладывание фундамента успеха.',
+      5: 'Свобода, приключения, гибкость, адаптивность к переменам, путешествия.',
+      6: 'Забота, ответственность, семейная гармония, эстетика и любовь к близким.',
+      7: 'Мудрость, исследовательский ум, анализ, стремление к духовной истине.',
+      8: 'Материальный успех, организаторский талант, авторитет, финансы и власть.',
+      9: 'Гуманизм, бескорыстие, вдохновение, глобальное видение мира.',
+      11: 'Управляющее число: Высшая интуиция, прозрение и лидерство вдохновения.',
+      22: 'Управляющее число: Мастер-строитель глобальных проектов и великих идей.',
+      33: 'Управляющее число: Мастер-учитель, несущий свет и исцеление человечеству.',
+    },
+    fallback: 'Уникальная вибрационная характеристика имени.',
+  },
+  en: {
+    title: '🔢 Name Numerology — the Expression Number',
+    subtitle: 'Enter your full name in Cyrillic or Latin letters to find the numbers of your destiny and talents.',
+    nameLabel: 'Your first and last name:',
+    placeholder: 'Alexander Smirnov',
+    button: 'Calculate the Name Number →',
+    lines: {
+      soul: 'Soul number (vowels) — inner desires:',
+      personality: 'Personality number (consonants) — outer impression:',
+      expression: 'Expression number (all letters) — potential:',
+    },
+    readings: {
+      1: 'Leadership, independence, innovation, self-confidence and insight.',
+      2: 'Diplomacy, sensitivity, partnership, a gift for smoothing conflicts.',
+      3: 'Creativity, charisma, self-expression, optimism and eloquence.',
+      4: 'Reliability, diligence, method, laying the foundations of success.',
+      5: 'Freedom, adventure, flexibility, adapting to change, travel.',
+      6: 'Care, responsibility, family harmony, beauty and love for those close.',
+      7: 'Wisdom, an inquiring mind, analysis, a striving for spiritual truth.',
+      8: 'Material success, a talent for organising, authority, finance and power.',
+      9: 'Humanity, selflessness, inspiration, a global view of the world.',
+      11: 'Master number: higher intuition, insight and inspired leadership.',
+      22: 'Master number: the master builder of global projects and great ideas.',
+      33: 'Master number: the master teacher who brings light and healing to humanity.',
+    },
+    fallback: 'A unique vibrational signature of the name.',
+  },
+};
