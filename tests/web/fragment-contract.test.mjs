@@ -56,6 +56,29 @@ const CONTRACT = [
     globals: ['Ephemeris', 'HumanDesign'],
   },
   {
+    id: 'lunnyj-kalendar',
+    filled: { 'mc-date': '1990-05-15' },
+    pressed: 'mc-go',
+    result: 'mc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive: its own birth-date default and a period from today stay.
+    id: 'vybor-daty',
+    filled: { 'ds-birth': '1990-05-15', 'ds-event': 'wedding', 'ds-from': '2026-12-14', 'ds-to': '2027-01-28' },
+    pressed: null,
+    result: 'ds-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive, keeps today's date.
+    id: 'yoga-kalendar',
+    filled: { 'yc-date': '2026-12-14' },
+    pressed: null,
+    result: 'yc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
     id: 'vozrast-dushi',
     filled: { 'sa-date': '1990-05-15' },
     pressed: 'sa-go',
@@ -204,12 +227,15 @@ installFetch();
 installScriptLoader(page.window);
 
 const settle = () => new Promise((r) => setImmediate(r));
+const BASELINE = new Set(Object.keys(page.window));
 
 // Opens `id` as the catalog does and lets the form wait run out; returns the
 // buttons clicked, in order, and the globals that appeared.
 async function open(id) {
   page.reset();
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
+  // A fresh page: the globals of earlier openings go (fragments share engines).
+  for (const k of Object.keys(page.window)) if (!BASELINE.has(k)) delete page.window[k];
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
   // Engines shared by several fragments publish their global again on each
