@@ -28,11 +28,10 @@ int main() {
 
   auto timeOne = [](const velor::AssetEntry& e, int runs) {
     std::vector<double> ms;
-    std::string out;
     for (int i = 0; i < runs; ++i) {
       velor::GErrorPtr error;
       const auto t0 = Clock::now();
-      velor::decompressAsset(e, out, error);
+      const velor::GBytesPtr body = velor::decompressAsset(e, error);
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());

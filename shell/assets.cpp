@@ -4,7 +4,9 @@
 #include <gio/gio.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "error.h"
 
@@ -104,18 +106,24 @@ std::string mimeTypeFor(std::string_view key, std::string_view bytes) {
   return "application/octet-stream";
 }
 
-bool decompressAsset(const AssetEntry& entry, std::string& out, GErrorPtr& error) {
-  out.resize(entry.rawSize);
+GBytesPtr decompressAsset(const AssetEntry& entry, GErrorPtr& error) {
+  // One byte at least, so that an empty asset still has a buffer to write to.
+  std::unique_ptr<std::uint8_t, GFreeDeleter> buffer(static_cast<std::uint8_t*>(g_malloc(entry.rawSize + 1)));
   std::size_t decodedSize = entry.rawSize;
-  const BrotliDecoderResult result = BrotliDecoderDecompress(entry.size, entry.data, &decodedSize,
-                                                             reinterpret_cast<std::uint8_t*>(out.data()));
+  const BrotliDecoderResult result =
+      BrotliDecoderDecompress(entry.size, entry.data, &decodedSize, buffer.get());
   if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != entry.rawSize) {
     error.reset(g_error_new(shellErrorQuark(), static_cast<int>(ShellError::kDecompression),
                             "cannot decompress asset %s", entry.path));
-    out.clear();
-    return false;
+    return nullptr;
   }
-  return true;
+  return GBytesPtr(g_bytes_new_take(buffer.release(), entry.rawSize));
+}
+
+std::string_view bytesView(GBytes* bytes) {
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+  return size ? std::string_view(data, size) : std::string_view();
 }
 
 }  // namespace velor

@@ -54,7 +54,11 @@ std::string resolveAssetKey(std::string_view uri, const AssetTable& table);
 // from the extension, then application/octet-stream.
 std::string mimeTypeFor(std::string_view key, std::string_view bytes);
 
-// Decompresses one asset; false with `error` set (shell error domain) on failure.
-bool decompressAsset(const AssetEntry& entry, std::string& out, GErrorPtr& error);
+// Decompresses one asset into a buffer of its own; null with `error` set
+// (shell error domain) on failure.
+GBytesPtr decompressAsset(const AssetEntry& entry, GErrorPtr& error);
+
+// The bytes of `bytes` as text, without copying; valid while `bytes` lives.
+std::string_view bytesView(GBytes* bytes);
 
 }  // namespace velor

@@ -10,10 +10,12 @@
 namespace velor {
 namespace {
 
-constexpr char kBridgeScript[] = R"JS((function () {
+// The script around the message handler's name, which comes from the config.
+constexpr char kBridgeScriptHead[] = R"JS((function () {
   'use strict';
   var handler = window.webkit && window.webkit.messageHandlers &&
-      window.webkit.messageHandlers.velorBridge;
+      window.webkit.messageHandlers.)JS";
+constexpr char kBridgeScriptBody[] = R"JS(;
   if (!handler) return;
   function ask(request) { return handler.postMessage(request); }
 
@@ -112,11 +114,15 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
 
 }  // namespace
 
-const char* bridgeScriptSource() { return kBridgeScript; }
+const char* bridgeScriptSource() {
+  static const std::string source =
+      std::string(kBridgeScriptHead) + config::kBridgeHandler + kBridgeScriptBody;
+  return source.c_str();
+}
 
 void installBridge(WebKitUserContentManager* manager, WebKitWebView* view) {
   WebKitUserScript* script =
-      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      webkit_user_script_new(bridgeScriptSource(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);

@@ -1,10 +1,11 @@
 // Fixed configuration of the application, decided at build time.
 #pragma once
 
+#include "version.h"  // generated: kVersionMajor, kVersionMinor, kVersionPatch
+
 namespace velor::config {
 
 inline constexpr char kProductName[] = "Велор";
-inline constexpr char kVersion[] = "0.5.2";
 // Reverse-domain id of the maker; names the per-user data and cache folders,
 // the desktop file and the AppStream metadata.
 inline constexpr char kAppId[] = "ru.velor.Velor";

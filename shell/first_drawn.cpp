@@ -1,19 +1,24 @@
 #include "first_drawn.h"
 
 #include <cstdio>
+#include <string>
 
 #include "gobject_ptr.h"
 
 namespace velor {
 namespace {
 
+constexpr char kHandler[] = "velorFirstDrawn";
+
 // A screen counts as drawn one animation frame after the mount element shows
 // something other than the loading note (or, on a page without the mount,
-// after the document has been parsed).
-constexpr char kProbe[] = R"JS((function () {
+// after the document has been parsed). The handler's name goes between the
+// two halves.
+constexpr char kProbeHead[] = R"JS((function () {
   function report() {
     requestAnimationFrame(function () {
-      window.webkit.messageHandlers.velorFirstDrawn.postMessage(performance.timeOrigin + performance.now());
+      window.webkit.messageHandlers.)JS";
+constexpr char kProbeBody[] = R"JS(.postMessage(performance.timeOrigin + performance.now());
     });
   }
   document.addEventListener('DOMContentLoaded', function () {
@@ -38,16 +43,20 @@ void onReport(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointe
 
 }  // namespace
 
-const char* firstDrawnProbeSource() { return kProbe; }
+const char* firstDrawnProbeSource() {
+  static const std::string source = std::string(kProbeHead) + kHandler + kProbeBody;
+  return source.c_str();
+}
 
 void reportFirstDrawn(WebKitUserContentManager* manager) {
   WebKitUserScript* script =
-      webkit_user_script_new(kProbe, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      webkit_user_script_new(firstDrawnProbeSource(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
-  g_signal_connect(manager, "script-message-received::velorFirstDrawn", G_CALLBACK(onReport), nullptr);
-  webkit_user_content_manager_register_script_message_handler(manager, "velorFirstDrawn");
+  const std::string signal = std::string("script-message-received::") + kHandler;
+  g_signal_connect(manager, signal.c_str(), G_CALLBACK(onReport), nullptr);
+  webkit_user_content_manager_register_script_message_handler(manager, kHandler);
 }
 
 }  // namespace velor

@@ -12,13 +12,27 @@ namespace {
 
 constexpr char kFilterId[] = "velor-offline";
 
-constexpr char kRules[] = R"JSON([
+// Block everything, then let through the allowed URIs; the application's own
+// origin goes between the two halves.
+constexpr char kRulesHead[] = R"JSON([
   {"trigger": {"url-filter": ".*"}, "action": {"type": "block"}},
-  {"trigger": {"url-filter": "^velor://app/"}, "action": {"type": "ignore-previous-rules"}},
+  {"trigger": {"url-filter": "^)JSON";
+constexpr char kRulesTail[] = R"JSON(/"}, "action": {"type": "ignore-previous-rules"}},
   {"trigger": {"url-filter": "^data:"}, "action": {"type": "ignore-previous-rules"}},
   {"trigger": {"url-filter": "^blob:"}, "action": {"type": "ignore-previous-rules"}},
   {"trigger": {"url-filter": "^about:"}, "action": {"type": "ignore-previous-rules"}}
 ])JSON";
+
+// `text` as a literal inside a url-filter regex, written as a JSON string body.
+std::string literalPattern(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != '\0' && std::strchr(".*+?^$|()[]{}\\", c)) out += "\\\\";  // regex escape, JSON-escaped
+    if (c == '"' || c == '\\') out += '\\';                             // JSON escape
+    out += c;
+  }
+  return out;
+}
 
 bool startsWith(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
@@ -69,7 +83,10 @@ bool isAllowedUri(std::string_view uri) {
          startsWith(uri, "blob:") || startsWith(uri, "about:");
 }
 
-const char* offlineFilterRules() { return kRules; }
+const char* offlineFilterRules() {
+  static const std::string rules = kRulesHead + literalPattern(config::kOrigin) + kRulesTail;
+  return rules.c_str();
+}
 
 void guardNavigation(WebKitWebView* view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
@@ -79,7 +96,8 @@ void guardNavigation(WebKitWebView* view) {
 void installOfflineFilter(WebKitUserContentManager* manager, const char* storeDirectory,
                           std::function<void(GError*)> done) {
   GObjectPtr<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(storeDirectory));
-  GBytesPtr rules(g_bytes_new_static(kRules, std::strlen(kRules)));
+  const char* source = offlineFilterRules();
+  GBytesPtr rules(g_bytes_new_static(source, std::strlen(source)));
   auto job = std::make_unique<FilterJob>(
       FilterJob{GObjectPtr<WebKitUserContentManager>(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))),
                 std::move(done)});

@@ -28,18 +28,17 @@ void handleRequest(WebKitURISchemeRequest* request, gpointer userData) {
     return;
   }
 
-  std::string body;
   GErrorPtr error;
-  if (!decompressAsset(*entry, body, error)) {
+  GBytesPtr body = decompressAsset(*entry, error);
+  if (!body) {
     webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
-  const std::string mime = mimeTypeFor(key, body);
-  const gsize length = body.size();
-  GBytesPtr bytes(g_bytes_new_take(g_memdup2(body.data(), length), length));
-  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  const std::string mime = mimeTypeFor(key, bytesView(body.get()));
+  // The stream shares the decompressed buffer; nothing is copied.
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(body.get()));
   GObjectPtr<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(length)));
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(body.get()))));
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
   webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

@@ -2,9 +2,10 @@
 // types, and pressing its calculate button. Which calculators are treated
 // differently is the catalog's rule table.
 import { calcRule, NO_AUTO } from './catalog.js';
-import { dateParts } from '../lib/dates.js';
+import { dateParts, parseLocalDate, parseTime } from '../lib/dates.js';
 import { cutChars } from '../lib/text.js';
 import { fireInputEvents } from '../lib/fields.js';
+import { offsetHoursAtPlace } from '../tz/zones.js';
 import { NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 
 export { NO_AUTO };
@@ -99,12 +100,32 @@ function isYearField(el, id) {
   return YEAR_RE.test(id) || inYearRange(el.getAttribute('max')) || inYearRange(el.value);
 }
 
+const NOON = { hour: 12, minute: 0 };
+
+/**
+ * The UTC offset (hours) for a calculator's offset field: the one in force
+ * at the profile's local birth date and time at its coordinates (daylight
+ * saving and historical changes included), or the stored standard offset
+ * when there is no place or no date. A birth without a time counts as noon.
+ */
+export function birthOffset(p) {
+  const d = parseLocalDate(p.date);
+  if (d) {
+    const t = parseTime(p.time) || NOON;
+    const h = offsetHoursAtPlace(p.lat, p.lon, d.year, d.month, d.day, t.hour, t.minute);
+    // Local mean time before standard zones has seconds: 4 decimals suffice.
+    if (h !== null) return Number(h.toFixed(4));
+  }
+  return p.tz;
+}
+
 // The value a plain field gets, or undefined to keep its own; `skipEvents`
 // when the field must not even hear events.
 function plainFieldValue(el, id, type, p, rule, years) {
   if (LAT_RE.test(id)) return { value: str(p.lat) };
   if (LON_RE.test(id)) return { value: str(p.lon) };
-  if (TZ_RE.test(id)) return { value: str(p.tz) };
+  // A date input is never an offset field, whatever its id holds ("tzolkin-dob").
+  if (type !== 'date' && TZ_RE.test(id)) return { value: str(birthOffset(p)) };
   if (CITY_RE.test(id)) return { value: cutChars(str(p.city), CITY_MAX_CHARS) };
   if (rule.noDates) return { skipEvents: true };
   if (type === 'date' || DATE_RE.test(id)) return rule.keepDate ? {} : { value: str(p.date) };

@@ -8,6 +8,7 @@ import { state, restorePath } from './state.js';
 import { CALCS, REPORT_ID } from './catalog.js';
 import { waitAndFill } from './autofill.js';
 import { afterCompute, hideMegaAiOffline } from './journal.js';
+import { loadScript } from '../lib/load-script.js';
 
 export { NO_AUTO, genderKind, autofill, dispatch, waitAndFill, chooseButton } from './autofill.js';
 export { afterCompute, buildMegaSummary, hideMegaAiOffline } from './journal.js';
@@ -19,21 +20,9 @@ export const LOAD_FAILED = 'Не удалось загрузить кальку�
 const ERROR_COLOR = '#c1121f';
 const FORM_CONTROLS = 'input, button, select, textarea, #velor-app-root';
 
-function noCache(path) {
-  return String(path).split('?')[0] + '?t=' + Date.now();
-}
-
 // A fresh copy of the script, appended to the head; settles on load and on
 // error alike.
-export function loadScript(src) {
-  return new Promise((resolve) => {
-    const s = document.createElement('script');
-    s.onload = () => resolve(true);
-    s.onerror = () => resolve(false);
-    s.src = noCache(src);
-    document.head.appendChild(s);
-  });
-}
+export { loadScript };
 
 // Evaluated in the page's global scope, as a classic inline script would be.
 function runInline(code) {

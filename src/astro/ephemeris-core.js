@@ -208,20 +208,25 @@ export function createEphemerisCore(data) {
     return { longitude: lon * DEG_PER_RAD, latitude: lat * DEG_PER_RAD, distanceAu: r };
   }
 
-  /** Apparent planet: light time, deflection, aberration, precession, nutation. */
-  function planetApparent(key, jd, ctx = instantContext(jd)) {
+  /**
+   * Apparent place of a body whose heliocentric equatorial J2000 vector
+   * (au) at TT date t is vectorAt(t): light time, deflection, aberration,
+   * precession, nutation. `lightTime` false skips the light-time step, for a
+   * star whose catalogue place already holds it.
+   */
+  function apparentOfVector(vectorAt, jd, ctx = instantContext(jd), lightTime = true) {
     const e = contextEarth(ctx);
     if (!ctx.earthVelocity) {
       const e0 = earthVector(jd - velocityStepDays);
       ctx.earthVelocity = [(e[0] - e0[0]) / velocityStepDays, (e[1] - e0[1]) / velocityStepDays, (e[2] - e0[2]) / velocityStepDays];
     }
     const E = norm(e);
-    let q = planetVector(key, jd);
-    for (let i = 0; i < 2; i++) {
+    let q = vectorAt(jd);
+    for (let i = 0; lightTime && i < 2; i++) {
       const P = Math.hypot(q[0] - e[0], q[1] - e[1], q[2] - e[2]);
       const Q = norm(q);
       const tau = (P + solarRetardationAu * Math.log((E + P + Q) / (E - P + Q))) / lightTimeAuPerDay;
-      q = planetVector(key, jd - tau);
+      q = vectorAt(jd - tau);
     }
     const p = [q[0] - e[0], q[1] - e[1], q[2] - e[2]];
     const EO = norm(p);
@@ -250,6 +255,12 @@ export function createEphemerisCore(data) {
     // published apparent positions are given.
     const [lon, lat] = eclipticOf(u, ctx.eps);
     return { longitude: lon * DEG_PER_RAD, latitude: lat * DEG_PER_RAD, distanceAu: EO };
+  }
+
+  /** Apparent planet: light time, deflection, aberration, precession, nutation. */
+  function planetApparent(key, jd, ctx = instantContext(jd)) {
+    if (!planets[key]) throw new RangeError(`unknown planet: ${key}`);
+    return apparentOfVector((t) => planetVector(key, t), jd, ctx);
   }
 
   /**
@@ -293,6 +304,9 @@ export function createEphemerisCore(data) {
     sunApparent,
     moonApparent,
     planetApparent,
+    apparentOfVector,
+    instantContext,
+    obliquityJ2000,
     apparentPositions,
     sunLongitude,
     moonSunElongation,

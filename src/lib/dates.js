@@ -86,3 +86,6 @@ export function civilFromDayNumber(n) {
 
 /** Weekday of a day number, 0 = Sunday (1970-01-01 was a Thursday). */
 export const weekday = (n) => (((n + 4) % 7) + 7) % 7;
+
+/** Weekday of the civil date y-m-d, 0 = Sunday. */
+export const weekdayOf = (y, m, d) => weekday(dayNumber(y, m, d));

@@ -12,3 +12,6 @@ export const DEG_PER_RAD = 180 / Math.PI;
 export const TROPICAL_YEAR_DAYS = 365.2422;
 // Julian year, the unit of the Julian-century time arguments.
 export const JULIAN_YEAR_DAYS = 365.25;
+
+/** An angle in degrees reduced to [0, 360). */
+export const mod360 = (deg) => ((deg % 360) + 360) % 360;

@@ -8,6 +8,13 @@ import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
 import { launchApp, waitFor } from './harness.mjs';
 
+// The result scrolls itself into view smoothly; a press while that runs can
+// find the button moving, so bring it to the middle first.
+async function pressGo(driver) {
+  await driver.executeScript("document.getElementById('zw-go').scrollIntoView({ block: 'center', behavior: 'instant' })");
+  await driver.findElement(By.id('zw-go')).click();
+}
+
 const js = (driver, code, ...args) => driver.executeScript(code, ...args);
 const resultText = (driver) =>
   js(driver, "const e = document.getElementById('zw-res'); return e && !e.hidden ? e.textContent.replace(/\\s+/g, ' ').trim() : ''");
@@ -97,7 +104,7 @@ describe('Zi Wei calculator in the app', () => {
     await setField(driver, 'zw-date', '');
     await js(driver, "document.getElementById('zw-date').value = '2024-02-10'; document.getElementById('zw-time').value = '23:40'");
     await setField(driver, 'zw-gender', 'm');
-    await driver.findElement(By.id('zw-go')).click();
+    await pressGo(driver);
     await waitFor(async () => (await resultText(driver)).includes('禄存'), { message: 'the new chart' });
     const chart = await cells(driver);
     // Lunar 2024 month 1 day 1 in the 子 hour: life palace 丙寅, empty; Zi Wei in 酉.
@@ -106,7 +113,7 @@ describe('Zi Wei calculator in the app', () => {
     assert.match(chart[7][3], /^紫微 — Император/);
 
     await js(driver, "document.getElementById('zw-date').value = ''");
-    await driver.findElement(By.id('zw-go')).click();
+    await pressGo(driver);
     await waitFor(async () => (await resultText(driver)) === 'Укажите дату рождения.', { message: 'the date message' });
     assert.equal(await js(driver, "return getComputedStyle(document.querySelector('#zw-res .calc-error')).color"), 'rgb(193, 18, 31)');
   });

@@ -10,13 +10,23 @@
 //   app.driver        selenium-webdriver WebDriver on the app's window
 //   app.dataHome      the XDG_DATA_HOME the app runs with (fresh temp dir by default)
 //   app.consoleLines()  page console output so far (the test build echoes it)
-//   await app.quit()  closes the window and the driver
+//   await app.quit()  closes the window and ends the driver, the app and every
+//                     process they started (see below)
 //   const service = await startNotificationService()
 //   service.calls()   recorded Notify calls [{app_name, replaces_id, app_icon,
 //                     summary, body, actions, hints, expire_timeout, signature}]
 //   await service.waitForCalls(n)   resolves with the calls once n are recorded
 //   await service.stop()
 //   await waitFor(fn, { timeoutMs, message })   polls fn until truthy
+//   await useProfile(app, profile)   stores a saved profile and reloads: the
+//                     app shows its tabs, as for a returning user
+//
+// WebKitWebDriver starts in a process group of its own, and so does everything
+// it starts: the app and WebKit's helper processes. Quitting ends that whole
+// group, whatever the WebDriver session's own quit did, so that no app outlives
+// its test holding the driver's output pipe (which would keep node from
+// exiting). Groups still alive when this process exits or is told to stop are
+// killed too.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -73,6 +83,62 @@ async function driverReady(port) {
   }
 }
 
+// Process groups of the drivers started here and not yet ended.
+const liveGroups = new Set();
+
+function signalGroup(pgid, signal) {
+  try {
+    process.kill(-pgid, signal);
+    return true;
+  } catch {
+    return false; // the group is gone
+  }
+}
+
+process.once('exit', () => {
+  for (const pgid of liveGroups) signalGroup(pgid, 'SIGKILL');
+});
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+  process.once(signal, () => {
+    for (const pgid of liveGroups) signalGroup(pgid, 'SIGKILL');
+    // Die of the signal as if this handler had not been there, unless
+    // someone else handles it.
+    if (process.listenerCount(signal) === 0) process.kill(process.pid, signal);
+  });
+}
+
+// Processes of a group that have not exited (zombies waiting to be reaped do
+// not count), read from /proc.
+function groupMembers(pgid) {
+  const members = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // gone meanwhile
+    }
+    // "pid (comm) state ppid pgrp ...": comm may hold spaces and parentheses.
+    const [state, , pgrp] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (Number(pgrp) === pgid && state !== 'Z') members.push(Number(entry));
+  }
+  return members;
+}
+
+// Ends the driver's process group: SIGTERM, then SIGKILL for what is left
+// after `graceMs`. Its output pipes are closed as well, so that nothing that
+// got away can keep this process running.
+async function endGroup(child, graceMs = 3000) {
+  const pgid = child.pid;
+  signalGroup(pgid, 'SIGTERM');
+  await waitFor(() => groupMembers(pgid).length === 0, { timeoutMs: graceMs, intervalMs: 100 }).catch(() => {});
+  signalGroup(pgid, 'SIGKILL');
+  liveGroups.delete(pgid);
+  child.stdout.destroy();
+  child.stderr.destroy();
+}
+
 // Settings only a headless run needs; the product sets none of them.
 function headlessEnv(extra) {
   return {
@@ -92,16 +158,17 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: headlessEnv({ XDG_DATA_HOME: dataHome, XDG_CACHE_HOME: cacheHome }),
     stdio: ['ignore', 'pipe', 'pipe'],
+    detached: true, // a new session and process group, led by the driver
   });
+  liveGroups.add(driverProcess.pid);
   const collect = (chunk) => output.push(...chunk.toString('utf8').split('\n').filter(Boolean));
   driverProcess.stdout.on('data', collect);
   driverProcess.stderr.on('data', collect);
-  const exited = new Promise((resolve) => driverProcess.once('exit', resolve));
 
   try {
     await waitFor(() => driverReady(port), { timeoutMs: 15000, message: 'WebKitWebDriver' });
   } catch (err) {
-    driverProcess.kill('SIGKILL');
+    await endGroup(driverProcess, 0);
     throw new Error(`${err.message}\n${output.join('\n')}`);
   }
 
@@ -115,15 +182,14 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
       })
       .build();
     if (waitForStart) {
-      await waitFor(
-        async () =>
-          (await driver.executeScript('return location.href.indexOf("velor://app/") === 0 && document.readyState')) ===
-          'complete',
-        { timeoutMs: 20000, message: 'the start page' },
-      );
+      const startPage = 'return location.href.indexOf(arguments[0]) === 0 && document.readyState';
+      await waitFor(async () => (await driver.executeScript(startPage, `${APP_ORIGIN}/`)) === 'complete', {
+        timeoutMs: 20000,
+        message: 'the start page',
+      });
     }
   } catch (err) {
-    driverProcess.kill('SIGKILL');
+    await endGroup(driverProcess, 0);
     throw new Error(`${err.message}\n${output.join('\n')}`);
   }
 
@@ -133,16 +199,22 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
     cacheHome,
     consoleLines: () => output.slice(),
     async quit() {
-      try {
-        await driver.quit();
-      } catch {
-        // the window may already be gone
-      }
-      driverProcess.kill('SIGTERM');
-      await Promise.race([exited, sleep(3000)]);
-      if (driverProcess.exitCode === null) driverProcess.kill('SIGKILL');
+      // The session's quit closes the window, and the app exits with it; the
+      // quit may still report an error (no such window) or never answer.
+      await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
+      // Let the app and its helpers finish on their own (they write local
+      // storage on the way out) before the rest of the group is ended.
+      const leftOnlyDriver = () => groupMembers(driverProcess.pid).every((pid) => pid === driverProcess.pid);
+      await waitFor(leftOnlyDriver, { timeoutMs: 10000, intervalMs: 100 }).catch(() => {});
+      await endGroup(driverProcess);
     },
   };
+}
+
+export async function useProfile(app, profile) {
+  const { driver } = app;
+  await driver.executeScript("localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(profile));
+  await waitFor(() => driver.executeScript("return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
 }
 
 export async function startNotificationService() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "assets.h"
 
@@ -15,19 +16,20 @@ TEST(EmbeddedAssets, SortedCompleteAndDecompressible) {
   for (const AssetEntry& entry : table) {
     EXPECT_LT(previous, entry.path);
     previous = entry.path;
-    std::string body;
     GErrorPtr error;
-    ASSERT_TRUE(decompressAsset(entry, body, error)) << entry.path;
-    EXPECT_EQ(body.size(), entry.rawSize) << entry.path;
+    GBytesPtr body = decompressAsset(entry, error);
+    ASSERT_TRUE(body) << entry.path;
+    EXPECT_EQ(g_bytes_get_size(body.get()), entry.rawSize) << entry.path;
   }
 }
 
 TEST(EmbeddedAssets, StartPageLoadsItsScriptsInOrder) {
   const AssetEntry* index = AssetTable::embedded().find("/index.html");
   ASSERT_NE(index, nullptr);
-  std::string html;
   GErrorPtr error;
-  ASSERT_TRUE(decompressAsset(*index, html, error));
+  GBytesPtr body = decompressAsset(*index, error);
+  ASSERT_TRUE(body);
+  const std::string_view html = bytesView(body.get());
   const auto bazi = html.find("src=\"/lib/bazi.bundle.js\"");
   const auto picker = html.find("src=\"/engines/city-picker.js?v=1\"");
   const auto app = html.find("src=\"/app.js?v=25\"");
@@ -54,9 +56,8 @@ TEST(EmbeddedAssets, FourPillarsEngineStoredOnceUnderTwoPaths) {
 TEST(EmbeddedAssets, CorruptBlobIsAnErrorNotACrash) {
   static const unsigned char garbage[] = {0x1b, 0xff, 0x00, 0x13, 0x37};
   const AssetEntry entry{"/broken.js", garbage, sizeof garbage, 100};
-  std::string body;
   GErrorPtr error;
-  EXPECT_FALSE(decompressAsset(entry, body, error));
+  EXPECT_FALSE(decompressAsset(entry, error));
   ASSERT_TRUE(error);
   EXPECT_NE(std::string(error->message).find("/broken.js"), std::string::npos);
 }

@@ -38,6 +38,48 @@ const CONTRACT = [
     globals: [],
   },
   {
+    id: 'human-design',
+    filled: { 'hd-date': '1990-05-15', 'hd-time': '07:05', 'hd-tz': '4' },
+    pressed: 'hd-go',
+    result: 'hd-res',
+    globals: ['Ephemeris', 'HumanDesign'],
+  },
+  {
+    // Loads the ephemeris and the bodygraph engine when the page lacks them.
+    // Partner 2 keeps its defaults.
+    id: 'hd-sovmestimost',
+    filled: {
+      'hc-a-date': '1990-05-15', 'hc-a-time': '07:05', 'hc-a-tz': '4',
+      'hc-b-date': '1992-08-20', 'hc-b-time': '18:30',
+    },
+    pressed: null,
+    result: 'hc-res',
+    globals: ['Ephemeris', 'HumanDesign'],
+  },
+  {
+    id: 'lunnyj-kalendar',
+    filled: { 'mc-date': '1990-05-15' },
+    pressed: 'mc-go',
+    result: 'mc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive: its own birth-date default and a period from today stay.
+    id: 'vybor-daty',
+    filled: { 'ds-birth': '1990-05-15', 'ds-event': 'wedding', 'ds-from': '2026-12-14', 'ds-to': '2027-01-28' },
+    pressed: null,
+    result: 'ds-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive, keeps today's date.
+    id: 'yoga-kalendar',
+    filled: { 'yc-date': '2026-12-14' },
+    pressed: null,
+    result: 'yc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
     id: 'vozrast-dushi',
     filled: { 'sa-date': '1990-05-15' },
     pressed: 'sa-go',
@@ -101,6 +143,85 @@ const CONTRACT = [
     globals: ['astro'],
   },
   {
+    id: 'natalnaya-karta',
+    filled: { 'nt-date': '1990-05-15', 'nt-time': '07:05', 'nt-city': 'Москва', 'nt-lat': '55.75', 'nt-lon': '37.62' },
+    pressed: 'nt-go',
+    result: 'nt-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    id: 'dzhyotish',
+    filled: { 'jy-date': '1990-05-15', 'jy-time': '07:05', 'jy-city': 'Москва', 'jy-lat': '55.75', 'jy-lon': '37.62' },
+    pressed: 'jy-go',
+    result: 'jy-res',
+    globals: ['Natal', 'VelorCityPicker'],
+  },
+  {
+    // a day calendar: keeps today's date and is not pressed
+    id: 'panchang',
+    filled: { 'pc-date': '2026-12-14', 'pc-time': '07:05', 'pc-lat': '55.75', 'pc-lon': '37.62' },
+    pressed: null,
+    result: 'pc-res',
+    globals: ['Natal'],
+  },
+  // The ethnic bundle: each fragment has its own mount and one date field.
+  {
+    id: 'runicheskij-kod',
+    filled: { 'rune-dob': '1990-05-15' },
+    pressed: 'rune-btn',
+    result: 'rune-res',
+    globals: [],
+  },
+  {
+    id: 'kalendar-majya',
+    filled: { 'tzolkin-dob': '1990-05-15' },
+    pressed: 'tzolkin-btn',
+    result: 'tzolkin-res',
+    globals: [],
+  },
+  {
+    id: 'enneagramma',
+    filled: { 'ennea-dob': '1990-05-15' },
+    pressed: 'ennea-btn',
+    result: 'ennea-res',
+    globals: [],
+  },
+  {
+    id: 'tibetskaya-astrologiya',
+    filled: { 'meva-dob': '1990-05-15' },
+    pressed: 'meva-btn',
+    result: 'meva-res',
+    globals: [],
+  },
+  {
+    id: 'svarozhij-krug',
+    filled: { 'slavic-dob': '1990-05-15' },
+    pressed: 'slavic-btn',
+    result: 'slavic-res',
+    globals: [],
+  },
+  {
+    id: 'kabbalah-tree',
+    filled: { 'kabbalah-dob': '1990-05-15' },
+    pressed: 'kabbalah-btn',
+    result: 'kabbalah-res',
+    globals: [],
+  },
+  {
+    id: 'goroskop-druidov',
+    filled: { 'druid-dob': '1990-05-15' },
+    pressed: 'druid-btn',
+    result: 'druid-res',
+    globals: [],
+  },
+  {
+    id: 'egipetskij-goroskop',
+    filled: { 'egypt-dob': '1990-05-15' },
+    pressed: 'egypt-btn',
+    result: 'egypt-res',
+    globals: [],
+  },
+  {
     // The host presses the report's button; the report then presses the
     // buttons of its bay itself.
     id: 'mega-kalkulyator',
@@ -111,7 +232,7 @@ const CONTRACT = [
     pressed: 'mega-go',
     pressesOwnBay: true,
     result: 'mega-report',
-    globals: ['VelorCityPicker', 'Ephemeris', 'astro', 'Numerology', 'BaziLib'],
+    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'astro', 'Numerology', 'BaziLib'],
   },
 ];
 
@@ -120,12 +241,15 @@ installFetch();
 installScriptLoader(page.window);
 
 const settle = () => new Promise((r) => setImmediate(r));
+const BASELINE = new Set(Object.keys(page.window));
 
 // Opens `id` as the catalog does and lets the form wait run out; returns the
 // buttons clicked, in order, and the globals that appeared.
 async function open(id) {
   page.reset();
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
+  // A fresh page: the globals of earlier openings go (fragments share engines).
+  for (const k of Object.keys(page.window)) if (!BASELINE.has(k)) delete page.window[k];
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
   // Engines shared by several fragments publish their global again on each

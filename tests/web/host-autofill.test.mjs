@@ -51,6 +51,9 @@ test('autofill: field rules by id and type', () => {
       { 'num-name': 'Анна', imya: 'Анна', fio: 'Анна', about: '' }],
     // rule order: "lat" wins over a date-looking id; "update" holds "date"
     ['<input id="lat-date"><input id="update">', null, { 'lat-date': '55.79', update: '1986-03-05' }],
+    // a date input is never an offset field: "tzolkin" holds "tz", a text field named so still is one
+    ['<input type="date" id="tzolkin-dob" value="1990-08-24"><input type="date" id="utc-date"><input id="tzolkin-off">', 'kalendar-majya',
+      { 'tzolkin-dob': '1986-03-05', 'utc-date': '1986-03-05', 'tzolkin-off': '3' }],
     // year fields: by id, by max, by current value; others keep their value
     ['<input type="number" id="gy"><input type="number" id="x" max="2100"><input type="number" id="y" value="2001">' +
       '<input type="number" id="count" value="7" max="50"><input type="number" id="god-x">', null,
@@ -194,4 +197,31 @@ test('waitAndFill: ready on a button at once, on fields after two tries, at the 
   page.advance(1);
   assert.equal(page.pendingTimers, 0);
   page.restore();
+});
+
+test('offset fields get the offset in force at the birth date and time at the profile\'s place', () => {
+  // Fragments of the forms that take a fixed offset: the four-pillars
+  // calculator, Human Design with a partner, the unified report.
+  const html = '<input type="number" id="btz" value="3"><input id="hd-tz"><input id="hd-tz-2"><input id="partner-tz">' +
+    '<input type="number" id="mega-tz" step="0.5">';
+  const moscow = { ...P, city: 'Москва', lat: 55.75, lon: 37.62, tz: 3 };
+  const rows = [
+    // [what, profile, expected offset]
+    ['Moscow, summer 1990 (daylight saving)', { ...moscow, date: '1990-07-15', time: '14:30' }, '4'],
+    ['Moscow, winter 1990', { ...moscow, date: '1990-01-15', time: '14:30' }, '3'],
+    ['Moscow, 2011–2014 permanent +4', { ...moscow, date: '2012-07-15', time: '14:30' }, '4'],
+    ['New York, summer', { ...P, city: 'Нью-Йорк', lat: 40.71, lon: -74.01, tz: -5, date: '1999-07-04', time: '09:00' }, '-4'],
+    ['Tokyo: no daylight saving', { ...P, city: 'Токио', lat: 35.68, lon: 139.69, tz: 9, date: '1990-07-15', time: '14:30' }, '9'],
+    ['Kathmandu, a quarter hour', { ...P, city: 'Катманду', lat: 27.72, lon: 85.32, tz: 5.75, date: '1990-07-15', time: '14:30' }, '5.75'],
+    ['no time: counted at noon', { ...moscow, date: '1990-07-15', time: '' }, '4'],
+    ['no coordinates: the stored offset', { ...moscow, lat: undefined, lon: '', date: '1990-07-15' }, '3'],
+    ['no date: the stored offset', { ...moscow, date: '' }, '3'],
+    ['Moscow 1905: local mean time', { ...moscow, date: '1905-06-01', time: '12:00' }, '2.5047'],
+  ];
+  for (const [what, p, want] of rows) {
+    const { $ } = fill(html, 'test-calc', p);
+    for (const id of ['btz', 'hd-tz', 'mega-tz']) assert.equal($(id).value, want, `${what}: ${id}`);
+    assert.equal($('hd-tz-2').value, '', `${what}: the second person's field`);
+    assert.equal($('partner-tz').value, '', `${what}: the partner's field`);
+  }
 });

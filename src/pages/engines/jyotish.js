@@ -1,0 +1,15 @@
+// The Jyotish calculator's binding: the form jy-date / jy-time / jy-lat /
+// jy-lon / jy-go of its fragment, computed with the horoscope engine
+// (global Natal) loaded before it, into jy-res. Publishes no global.
+import { bindCalculator, textLookup } from '../../calc-kit/index.js';
+import { jyotish, renderJyotish } from '../../natal/jyotish.js';
+import { TEXTS } from '../../natal/jyotish-texts.js';
+
+const t = textLookup(TEXTS);
+
+bindCalculator({
+  prefix: 'jy',
+  fields: { date: 'jy-date', time: 'jy-time', lat: 'jy-lat', lon: 'jy-lon' },
+  compute: (values) => jyotish(globalThis.Natal, values, t),
+  render: (reading) => renderJyotish(reading, t),
+});

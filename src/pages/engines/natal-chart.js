@@ -1,0 +1,15 @@
+// The natal chart calculator's binding: the form nt-date / nt-time / nt-lat
+// / nt-lon / nt-go of its fragment, computed by the horoscope engine
+// (global Natal) loaded before it, into nt-res. Publishes no global.
+import { bindCalculator, textLookup } from '../../calc-kit/index.js';
+import { natalChart, renderNatalChart } from '../../natal/natal-chart.js';
+import { TEXTS } from '../../natal/natal-chart-texts.js';
+
+const t = textLookup(TEXTS);
+
+bindCalculator({
+  prefix: 'nt',
+  fields: { date: 'nt-date', time: 'nt-time', lat: 'nt-lat', lon: 'nt-lon' },
+  compute: (values) => natalChart(globalThis.Natal, values, t),
+  render: (chart) => renderNatalChart(chart, t),
+});
