@@ -227,12 +227,12 @@ const CONTRACT = [
     id: 'mega-kalkulyator',
     filled: {
       'mega-name': 'Анна Петрова', 'mega-date': '1990-05-15', 'mega-time': '07:05', 'mega-gender': 'f',
-      'mega-lat': '55.75', 'mega-lon': '37.62', 'mega-tz': '3', 'mega-city': 'Москва',
+      'mega-lat': '55.75', 'mega-lon': '37.62', 'mega-tz': '4', 'mega-city': 'Москва',
     },
     pressed: 'mega-go',
     pressesOwnBay: true,
     result: 'mega-report',
-    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'astro', 'Numerology', 'BaziLib'],
+    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'HumanDesign', 'astro', 'Numerology', 'BaziLib'],
   },
 ];
 
