@@ -23,10 +23,12 @@ function collapse(s) {
 const cut = cutChars;
 
 // Rendered text where the page has layout (line breaks between blocks, no
-// style sheets), the plain text content otherwise.
+// style sheets), the plain text content otherwise, and also where nothing of
+// it is rendered: WebKit gives no rendered text for the content of a closed
+// disclosure, where the summary grid puts the unified report.
 function visibleText(el) {
   const t = el.innerText;
-  return typeof t === 'string' ? t : el.textContent;
+  return typeof t === 'string' && t.trim() ? t : el.textContent;
 }
 
 // The element a calculator renders its result into: the report of class
