@@ -37,6 +37,13 @@ const CONTRACT = [
     globals: [],
   },
   {
+    id: 'kalkulyator-bazi',
+    filled: { bd: '1990-05-15', bt: '07:05', btz: '3', blon: '37.62', bg: 'female', cd1: '1990-05-15', cg1: 'female', cd2: '', cg2: 'female' },
+    pressed: 'bcalc',
+    result: 'bz-res',
+    globals: ['BaziLib', 'BaziRender', 'Solar', 'Lunar'],
+  },
+  {
     id: 'vozrast-dushi',
     filled: { 'sa-date': '1990-05-15' },
     pressed: 'sa-go',
