@@ -1,0 +1,68 @@
+// The Chinese-metaphysics calculators in the real app: BaZi, the Gua number,
+// annual flying stars, natal stars and the I Ching, each opened from the
+// catalog with a saved profile, filled (and computed where the host presses)
+// on opening, usable at the narrowest window and without console errors.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { By } from 'selenium-webdriver';
+import { launchApp, waitFor } from './harness.mjs';
+
+// Born 1990-05-15 07:05 in Moscow: 06:35 true solar time.
+const PROFILE = {
+  name: 'Анна', date: '1990-05-15', time: '07:05', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3,
+  gender: 'f', lny: false, gua: { gua: 8, element: 'Земля', good: [] },
+};
+
+const js = (driver, code, ...args) => driver.executeScript(code, ...args);
+const flat = (driver, id) =>
+  js(driver, "const e = document.getElementById(arguments[0]); return e ? e.textContent.replace(/\\s+/g, ' ').trim() : ''", id);
+// One script for several fields: the driver takes one command at a time.
+const values = (driver, ids) => js(driver, 'return arguments[0].map((id) => { const e = document.getElementById(id); return e ? e.value : null; })', ids);
+
+function pageErrors(app) {
+  return app.consoleLines().filter((l) => /CONSOLE (JS )?ERROR/.test(l));
+}
+
+async function openFromCatalog(driver, id) {
+  await driver.findElement(By.css('.tabbar [data-tab="calc"]')).click();
+  await driver.findElement(By.css(`.calc-tile[data-calc="${id}"]`)).click();
+}
+
+async function back(driver) {
+  await driver.findElement(By.css('.ab-back')).click();
+}
+
+async function fitsWidth(driver) {
+  const [sw, cw] = await js(driver, 'const d = document.documentElement; return [d.scrollWidth, d.clientWidth]');
+  return sw <= cw;
+}
+
+describe('Chinese calculators in the app', () => {
+  let app;
+  before(async () => {
+    app = await launchApp();
+    await js(app.driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(PROFILE));
+    await waitFor(() => js(app.driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
+  });
+  after(() => app && app.quit());
+
+  test('BaZi opens filled from the profile and draws the corrected chart', async () => {
+    const { driver } = app;
+    await openFromCatalog(driver, 'kalkulyator-bazi');
+    await waitFor(async () => (await flat(driver, 'bz-luck')).length > 0, { message: 'the BaZi chart' });
+    assert.deepEqual(await values(driver, ['bd', 'bt', 'btz', 'blon', 'bg']), ['1990-05-15', '07:05', '3', '37.62', 'female']);
+    assert.equal(await flat(driver, 'bz-corr'), 'Поправка на истинное солнечное время: -30 мин (долгота 37.62°, пояс UTC+3)');
+    const pillars = await js(driver, "return [...document.querySelectorAll('#bz-pillars .bz-big')].map((e) => e.textContent)");
+    assert.deepEqual(pillars, ['庚午', '辛巳', '庚辰', '己卯']);
+    assert.match(await flat(driver, 'bz-dm'), /^Господин дня \(вы\): 庚 — Металл \(Yang\)\. Сила Господина дня: /);
+    // A woman born in a Yang year: the luck pillars step back from 辛巳.
+    assert.match(await flat(driver, 'bz-luck'), /^с \d+ ?庚辰 ?Металл ?Дракон/);
+    const rec = await waitFor(
+      async () => (await js(driver, "return JSON.parse(localStorage.getItem('velor_calclog') || '[]')")).find((r) => r.id === 'kalkulyator-bazi'),
+      { message: 'the journal record', timeoutMs: 5000 },
+    );
+    assert.match(rec.summary, /^Год 庚午/);
+    assert.ok(await fitsWidth(driver));
+    await back(driver);
+  });
+});
