@@ -20,7 +20,8 @@ const PROFILE = {
 };
 
 // id: fields filled { id: value }, the button pressed (null: none), the
-// result element's id, the globals the scripts publish.
+// result element's id (null: none the journal can find; `drawn` then names
+// where the result is drawn), the globals the scripts publish.
 const CONTRACT = [
   {
     id: 'kalkulyator-numerologiya',
@@ -34,6 +35,14 @@ const CONTRACT = [
     filled: { 'dm-date': '1990-05-15' },
     pressed: 'dm-go',
     result: 'dm-res',
+    globals: [],
+  },
+  {
+    id: 'kalkulyator-gua',
+    filled: { gy: '1990', gs: 'f' },
+    pressed: 'gcalc',
+    result: null,
+    drawn: 'gr',
     globals: [],
   },
   {
@@ -104,8 +113,9 @@ for (const row of CONTRACT) {
     }
     assert.deepEqual(clicked, row.pressed ? [row.pressed] : [], 'button pressed');
     const res = findResult(mount);
-    assert.equal(res && res.id, row.result, 'result element');
-    if (row.pressed) assert.ok(res.textContent.trim().length >= 8, 'a result was drawn');
+    assert.equal(res ? res.id : null, row.result, 'result element');
+    const drawn = row.drawn ? mount.querySelector('#' + row.drawn) : res;
+    if (row.pressed) assert.ok(drawn.textContent.trim().length >= 8, 'a result was drawn');
     assert.deepEqual(globals.sort(), [...row.globals].sort(), 'published globals');
   });
 }
