@@ -46,6 +46,20 @@ const CONTRACT = [
     globals: [],
   },
   {
+    id: 'letyashchie-zvezdy',
+    filled: { 'as-year': '2026' },
+    pressed: 'as-go',
+    result: 'as-res',
+    globals: [],
+  },
+  {
+    id: 'natalnye-zvezdy',
+    filled: { 'fs-date': '1990-05-15', 'fs-gender': 'female' },
+    pressed: 'fs-go',
+    result: 'fs-res',
+    globals: [],
+  },
+  {
     id: 'kalkulyator-bazi',
     filled: { bd: '1990-05-15', bt: '07:05', btz: '3', blon: '37.62', bg: 'female', cd1: '1990-05-15', cg1: 'female', cd2: '', cg2: 'female' },
     pressed: 'bcalc',
