@@ -60,6 +60,13 @@ const CONTRACT = [
     globals: [],
   },
   {
+    id: 'i-czin',
+    filled: { 'ic-date': '1990-05-15', 'ic-question': '' },
+    pressed: null,
+    result: 'ic-res',
+    globals: [],
+  },
+  {
     id: 'kalkulyator-bazi',
     filled: { bd: '1990-05-15', bt: '07:05', btz: '3', blon: '37.62', bg: 'female', cd1: '1990-05-15', cg1: 'female', cd2: '', cg2: 'female' },
     pressed: 'bcalc',
