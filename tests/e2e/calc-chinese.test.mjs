@@ -65,4 +65,73 @@ describe('Chinese calculators in the app', () => {
     assert.ok(await fitsWidth(driver));
     await back(driver);
   });
+
+  test('Gua, flying stars and natal stars open filled and computed', async () => {
+    const { driver } = app;
+    const year = new Date().getFullYear();
+
+    await openFromCatalog(driver, 'kalkulyator-gua');
+    await waitFor(async () => (await flat(driver, 'gr')).length > 0, { message: 'the Gua result' });
+    assert.deepEqual(await values(driver, ['gy', 'gs']), ['1990', 'f']);
+    assert.equal(await js(driver, "return document.getElementById('gb').checked"), false);
+    // 1990, a woman: 90 → 9, 5 + 9 = 14 → 5, which is 8 for a woman.
+    assert.match(await flat(driver, 'gr'), /^8 ?Число Гуа 8 · Западная группа/);
+    assert.equal(await js(driver, "return document.querySelectorAll('#gr .gua-card').length"), 8);
+    assert.ok(await fitsWidth(driver));
+    await back(driver);
+
+    await openFromCatalog(driver, 'letyashchie-zvezdy');
+    await waitFor(async () => (await flat(driver, 'as-res')).length > 0, { message: 'the flying stars' });
+    assert.deepEqual(await values(driver, ['as-year']), [String(year)]);
+    assert.match(await flat(driver, 'as-res'), new RegExp(`^Летящие звёзды ${year} года \\([А-Яа-я]+\\)\\. Центральная звезда: `));
+    assert.equal(await js(driver, "return document.querySelectorAll('#as-res .as-cell').length"), 9);
+    assert.ok(await fitsWidth(driver));
+    await back(driver);
+
+    await openFromCatalog(driver, 'natalnye-zvezdy');
+    await waitFor(async () => (await flat(driver, 'fs-res')).length > 0, { message: 'the natal star' });
+    assert.deepEqual(await values(driver, ['fs-date', 'fs-gender']), ['1990-05-15', 'female']);
+    const natal = await flat(driver, 'fs-res');
+    assert.match(natal, /^Натальная Звезда Личности: 8 Белая \(Земля\)/);
+    assert.match(natal, new RegExp(`Ваш сектор богатства \\(Шэн Ци\\) — Юго-запад в ${year} году занимает годовая звезда`));
+    assert.ok(await fitsWidth(driver));
+    await back(driver);
+  });
+
+  test('I Ching fills its date, presses nothing, then shows the day hexagram', async () => {
+    const { driver } = app;
+    await openFromCatalog(driver, 'i-czin');
+    await waitFor(async () => (await values(driver, ['ic-date']))[0] === '1990-05-15', { message: 'the filled date' });
+    await new Promise((r) => setTimeout(r, 600));
+    assert.equal(await flat(driver, 'ic-res'), '');
+    assert.equal(await js(driver, "return document.getElementById('ic-res').hidden"), true);
+    await driver.findElement(By.id('ic-day')).click();
+    // 19900515 folds to 814440; 814440 mod 64 = 40, the ninth yin-bottomed pattern: №18.
+    assert.match(await flat(driver, 'ic-res'), /^䷑ ?Ваша гексаграмма ?№18 · Гу/);
+    await driver.findElement(By.id('ic-cast')).click();
+    assert.match(await flat(driver, 'ic-res'), /Ваша гексаграмма ?№\d+ · /);
+    assert.ok(await fitsWidth(driver));
+    await back(driver);
+    const log = await js(driver, "return JSON.parse(localStorage.getItem('velor_calclog') || '[]').map((r) => r.id)");
+    assert.ok(!log.includes('i-czin'));
+  });
+
+  test('all five at the narrowest window, without console errors', async () => {
+    const { driver } = app;
+    await driver.manage().window().setRect({ width: 360, height: 720 });
+    await waitFor(async () => (await js(driver, 'return window.innerWidth')) <= 360, { message: 'the narrow window', timeoutMs: 3000 }).catch(() => {});
+    const cases = [['kalkulyator-bazi', 'bz-luck'], ['kalkulyator-gua', 'gr'], ['letyashchie-zvezdy', 'as-res'], ['natalnye-zvezdy', 'fs-res'], ['i-czin', null]];
+    for (const [id, res] of cases) {
+      await openFromCatalog(driver, id);
+      if (res) await waitFor(async () => (await flat(driver, res)).length > 0, { message: `${id} result` });
+      else {
+        await waitFor(() => js(driver, "return !!document.getElementById('ic-day')"), { message: 'the I Ching form' });
+        // Below the fold of the short window: pressed from the page.
+        await js(driver, "document.getElementById('ic-cast').click()");
+      }
+      assert.ok(await fitsWidth(driver), `${id} scrolls sideways`);
+      await back(driver);
+    }
+    assert.deepEqual(pageErrors(app), []);
+  });
 });
