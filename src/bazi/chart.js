@@ -5,7 +5,7 @@
 // time. Both engines are passed in ({ BaziCalculator, Solar }), as the page
 // has loaded them; without a working calendar engine the analysis stands.
 import { InputError } from '../calc-kit/result.js';
-import { parseLocalDate, parseTime } from '../lib/dates.js';
+import { parseLocalDate, parseTime, utcFields } from '../lib/dates.js';
 import { ELEMENT_CODES } from '../sexagenary/elements.js';
 import { STEM_CHARS, BRANCH_CHARS, isYang } from '../sexagenary/cycle.js';
 import { STEMS, BRANCHES } from './tables.js';
@@ -48,14 +48,7 @@ export function shiftCivil({ year, month, day }, { hour, minute }, minutes) {
   const d = new Date(0);
   d.setUTCFullYear(year, month - 1, day);
   d.setUTCHours(hour, minute + minutes, 0, 0);
-  return {
-    year: d.getUTCFullYear(),
-    month: d.getUTCMonth() + 1,
-    day: d.getUTCDate(),
-    hour: d.getUTCHours(),
-    minute: d.getUTCMinutes(),
-    ms: d.getTime(),
-  };
+  return { ...utcFields(d.getTime()), ms: d.getTime() };
 }
 
 function readTime(value, t) {
