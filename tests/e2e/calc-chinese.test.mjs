@@ -50,8 +50,10 @@ describe('Chinese calculators in the app', () => {
     const { driver } = app;
     await openFromCatalog(driver, 'kalkulyator-bazi');
     await waitFor(async () => (await flat(driver, 'bz-luck')).length > 0, { message: 'the BaZi chart' });
-    assert.deepEqual(await values(driver, ['bd', 'bt', 'btz', 'blon', 'bg']), ['1990-05-15', '07:05', '3', '37.62', 'female']);
-    assert.equal(await flat(driver, 'bz-corr'), 'Поправка на истинное солнечное время: -30 мин (долгота 37.62°, пояс UTC+3)');
+    // Moscow kept summer time in May 1990: the offset in force is UTC+4, so
+    // the correction is (37.62 − 60) × 4 = −89.5 → −90 min: 07:05 → 05:35, still 卯.
+    assert.deepEqual(await values(driver, ['bd', 'bt', 'btz', 'blon', 'bg']), ['1990-05-15', '07:05', '4', '37.62', 'female']);
+    assert.equal(await flat(driver, 'bz-corr'), 'Поправка на истинное солнечное время: -90 мин (долгота 37.62°, пояс UTC+4)');
     const pillars = await js(driver, "return [...document.querySelectorAll('#bz-pillars .bz-big')].map((e) => e.textContent)");
     assert.deepEqual(pillars, ['庚午', '辛巳', '庚辰', '己卯']);
     assert.match(await flat(driver, 'bz-dm'), /^Господин дня \(вы\): 庚 — Металл \(Yang\)\. Сила Господина дня: /);
