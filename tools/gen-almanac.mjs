@@ -238,10 +238,16 @@ const ALL_UNSUITABLE_DAYS = dayKeys(
   '午丙午 子壬子 巳戊辰 亥戊戌',
 );
 // 岁薄 and 逐阵: unsuitable as under 月厌, and 德 or 愿 on them is no reason
-// for a suitable mark.
+// for a suitable mark. None of the eight carries a 德 that 月厌's paragraph
+// names for its month, so 月厌 gives the rule outcome for all six.
 const SUI_BO_ZHU_ZHEN = dayKeys('巳丙午 巳戊午 亥壬子 亥戊子 未丙午 未戊午 丑壬子 丑戊子');
-// 阴错: unsuitable as under 月厌. (卯辛酉, 酉乙卯 and 丑癸亥 of the book's
-// list are 諸事皆忌 days above; 未丁巳 is the 大会 day.)
+// 阴错: unsuitable as under 月厌, that is by 月厌's own paragraph. Every 阴错
+// day is a 月厌 day of its month, and unlike 阳错 and 岁薄 the rule does not
+// set 德 aside on them, so 月厌 is weighed there as anywhere: the rule outcome
+// on seven of the eight, while 未-month 己巳 (天德合, 月德合) keeps weddings,
+// moving and journeys unsuitable and frees building and trade. (卯辛酉, 酉乙卯
+// and 丑癸亥 of the book's list are 諸事皆忌 days above; 未丁巳 is the 大会
+// day.)
 const YIN_CUO = dayKeys('寅庚戌 辰庚申 巳丁未 巳己未 未己巳 申甲辰 戌甲寅 亥癸丑');
 // 阳错: unsuitable as under 月建 (building work, among the six), and 德 on
 // them does not count.
@@ -506,11 +512,13 @@ export function cellMarks(M, n) {
   const key = BRANCH_CHARS[M] + pairText(n);
   const uniform = (mark) => ALL_SIX.map(() => mark).join('');
   if (ALL_UNSUITABLE_DAYS.has(key)) return uniform(MARK.UNSUITABLE);
-  // 岁薄, 逐阵 and 阴错 take 月厌's unsuitable marks: the rule outcome for
-  // each of the six, which leaves no suitable mark.
-  if (SUI_BO_ZHU_ZHEN.has(key) || YIN_CUO.has(key)) return uniform(MARK.UNSUITABLE);
+  // 岁薄 and 逐阵 take 月厌's unsuitable marks: the rule outcome for each of
+  // the six, which leaves no suitable mark.
+  if (SUI_BO_ZHU_ZHEN.has(key)) return uniform(MARK.UNSUITABLE);
 
   const on = spiritsOn(M, n);
+  // 阴错 days are weighed as 月厌 days (they all are one).
+  if (YIN_CUO.has(key)) on.add('月厌');
   // On 阳错 days 德 does not count.
   if (YANG_CUO.has(key)) for (const name of DE) on.delete(name);
   const has = (name) => {

@@ -108,6 +108,15 @@ test('cells worked out by hand from the rules', () => {
     // 天吏) except 往亡, which stays so even with 德; 德 makes building
     // suitable, 六合 trading.
     ['未', '甲午', '动土交易/嫁娶入宅出行'],
+    // 阴错 days are 月厌 days weighed by 月厌's paragraph, 德 counting: 未 己巳
+    // (开, 天德合, 月德合, 四相, 驿马, 王日) frees building and trade (开 opens
+    // the market; nothing makes 交易 suitable) but not weddings, moving or
+    // journeys; 寅 庚戌 (成, 三合, 天喜) has no 德, so everything is unsuitable.
+    ['未', '己巳', '开市动土/嫁娶入宅出行'],
+    ['寅', '庚戌', '/嫁娶入宅开市出行交易动土'],
+    // 岁薄 巳 丙午 (除, 天德合, 大时, 官日): 月厌's 忌 for all six, and 天德合
+    // gives no suitable mark.
+    ['巳', '丙午', '/嫁娶入宅开市出行交易动土'],
   ];
   for (const [month, day, expected] of CASES) {
     assert.equal(cellMarks(monthBranch(month), pillar(day)), marks(expected), `${month} month, ${day}`);

@@ -21,7 +21,8 @@ const PROFILE = {
 
 // id: fields filled { id: value }, the button pressed (null: none; with
 // pressesOwnBay, the first of the presses, the rest being the calculator's
-// own), the result element's id, the globals the scripts publish.
+// own), the result element's id (null: none the journal can find; `drawn`
+// then names where the result is drawn), the globals the scripts publish.
 const CONTRACT = [
   {
     id: 'kalkulyator-numerologiya',
@@ -78,6 +79,42 @@ const CONTRACT = [
     pressed: null,
     result: 'yc-res',
     globals: ['Lunar', 'Solar'],
+  },
+  {
+    id: 'kalkulyator-gua',
+    filled: { gy: '1990', gs: 'f' },
+    pressed: 'gcalc',
+    result: null,
+    drawn: 'gr',
+    globals: [],
+  },
+  {
+    id: 'letyashchie-zvezdy',
+    filled: { 'as-year': '2026' },
+    pressed: 'as-go',
+    result: 'as-res',
+    globals: [],
+  },
+  {
+    id: 'natalnye-zvezdy',
+    filled: { 'fs-date': '1990-05-15', 'fs-gender': 'female' },
+    pressed: 'fs-go',
+    result: 'fs-res',
+    globals: [],
+  },
+  {
+    id: 'i-czin',
+    filled: { 'ic-date': '1990-05-15', 'ic-question': '' },
+    pressed: null,
+    result: 'ic-res',
+    globals: [],
+  },
+  {
+    id: 'kalkulyator-bazi',
+    filled: { bd: '1990-05-15', bt: '07:05', btz: '4', blon: '37.62', bg: 'female', cd1: '1990-05-15', cg1: 'female', cd2: '', cg2: 'female' },
+    pressed: 'bcalc',
+    result: 'bz-res',
+    globals: ['BaziLib', 'BaziRender', 'Solar', 'Lunar'],
   },
   {
     id: 'vozrast-dushi',
@@ -294,8 +331,9 @@ for (const row of CONTRACT) {
     }
     assert.deepEqual(row.pressesOwnBay ? clicked.slice(0, 1) : clicked, row.pressed ? [row.pressed] : [], 'button pressed');
     const res = findResult(mount);
-    assert.equal(res && res.id, row.result, 'result element');
-    if (row.pressed) assert.ok(res.textContent.trim().length >= 8, 'a result was drawn');
+    assert.equal(res ? res.id : null, row.result, 'result element');
+    const drawn = row.drawn ? mount.querySelector('#' + row.drawn) : res;
+    if (row.pressed) assert.ok(drawn.textContent.trim().length >= 8, 'a result was drawn');
     assert.deepEqual(globals.sort(), [...row.globals].sort(), 'published globals');
   });
 }
