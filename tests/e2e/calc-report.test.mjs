@@ -119,7 +119,7 @@ describe('the unified report in the app', () => {
       ['hd', 'human-design', 'hdType', "return document.querySelector('#hd-res .hd-type') && document.querySelector('#hd-res .hd-type').textContent.trim()"],
       [
         'bazi', 'kalkulyator-bazi', 'dayPillar',
-        "const c = [...document.querySelectorAll('#bz-pillars > * > *')].find((e) => e.textContent.trim().startsWith('День')); const m = c && c.textContent.match(/[甲乙丙丁戊己庚辛壬癸][子丑寅卯辰巳午未申酉戌亥]/); return m && m[0]",
+        "const e = document.querySelector('#bz-pillars .bz-day .bz-big'); return e && e.textContent",
       ],
     ];
     for (const [key, id, value, read] of cases) {

@@ -269,7 +269,7 @@ const CONTRACT = [
     pressed: 'mega-go',
     pressesOwnBay: true,
     result: 'mega-report',
-    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'HumanDesign', 'astro', 'Numerology', 'BaziLib'],
+    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'HumanDesign', 'astro', 'Numerology', 'BaziLib', 'BaziRender'],
   },
 ];
 
