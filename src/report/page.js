@@ -40,6 +40,16 @@ function renderedCopy(doc, id) {
   return box.innerHTML;
 }
 
+// Where the report shows: itself, or, when a closed disclosure holds it (the
+// host's summary grid puts it in one), the block around that disclosure.
+function shownPlace(report) {
+  let place = report;
+  for (let el = report.parentElement; el; el = el.parentElement) {
+    if (el.tagName === 'DETAILS' && !el.open) place = el.parentElement || el;
+  }
+  return place;
+}
+
 function baziTable(input, t) {
   const lib = globalThis.BaziLib;
   const words = globalThis.BaziRender;
@@ -142,7 +152,7 @@ export function runReport(doc, report, t) {
 
   setTimeout(() => {
     try {
-      if (report.isConnected) report.scrollIntoView({ behavior: 'smooth', block: 'start' });
+      if (report.isConnected) shownPlace(report).scrollIntoView({ behavior: 'smooth', block: 'start' });
     } catch (_) {
       /* no smooth scrolling: the report stays where it is */
     }

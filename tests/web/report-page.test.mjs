@@ -144,6 +144,35 @@ test('a second press starts a fresh report; a press during a run ends the earlie
   assert.equal(sections().length, 18);
 });
 
+test('550 ms after the press the view goes to the report, or to the summary block that holds it', async () => {
+  const scrolled = [];
+  page.window.HTMLElement.prototype.scrollIntoView = function (opts) {
+    scrolled.push([this.id || this.className, opts && opts.block]);
+  };
+  try {
+    begin({ late: { 'dm-go': 100 } });
+    openCalc('mega-kalkulyator');
+    await settle();
+    page.advance(549);
+    assert.deepEqual(scrolled, []);
+    page.advance(1);
+    // Everything was in at the collection of 400 ms and the host's poll of
+    // 500 ms put the report into the summary's closed disclosure.
+    assert.deepEqual(scrolled, [['sum-wrap', 'start']]);
+
+    scrolled.length = 0;
+    page.document.getElementById('mega-go').click();
+    page.advance(550);
+    assert.deepEqual(scrolled, [['sum-wrap', 'start']]);
+    page.document.querySelector('.sum-full').open = true;
+    page.document.getElementById('mega-go').click();
+    page.advance(550);
+    assert.deepEqual(scrolled, [['sum-wrap', 'start'], ['mega-report', 'start']]);
+  } finally {
+    delete page.window.HTMLElement.prototype.scrollIntoView;
+  }
+});
+
 test('without a date the report shows only its note and runs nothing', async () => {
   begin();
   openCalc('mega-kalkulyator');
