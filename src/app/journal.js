@@ -86,7 +86,7 @@ function sectionCard(sec) {
   const full = collapse(titleEl ? titleEl.textContent : '').replace(/^\d+\s*/, '').trim();
   if (!full) return '';
   const bodyEl = sec.querySelector('.mega-body');
-  let line = collapse(bodyEl ? bodyEl.textContent : '');
+  let line = collapse(bodyEl ? visibleText(bodyEl) : '');
   if (line.startsWith(full)) line = line.slice(full.length).trim();
   line = cut(line, CARD_LINE_CHARS);
   return (
