@@ -3,7 +3,7 @@
 // synthesis box.
 import { esc } from '../lib/esc.js';
 import { dayKey } from '../lib/dates.js';
-import { cutChars } from '../lib/text.js';
+import { cutChars, visibleText } from '../lib/text.js';
 import { calcLog, saveCalcLog } from './storage.js';
 import { calcRule, REPORT_ID } from './catalog.js';
 
@@ -21,15 +21,6 @@ function collapse(s) {
 }
 
 const cut = cutChars;
-
-// Rendered text where the page has layout (line breaks between blocks, no
-// style sheets), the plain text content otherwise, and also where nothing of
-// it is rendered: WebKit gives no rendered text for the content of a closed
-// disclosure, where the summary grid puts the unified report.
-function visibleText(el) {
-  const t = el.innerText;
-  return typeof t === 'string' && t.trim() ? t : el.textContent;
-}
 
 // The element a calculator renders its result into: the report of class
 // mega-report first, then an id ending in "-res", then an id holding

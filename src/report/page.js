@@ -5,6 +5,7 @@
 // forty collections have passed. The synthesis button sends the report's
 // text to the synthesis path of the page's own origin.
 import { esc, readFields, setFieldValue } from '../calc-kit/index.js';
+import { visibleText } from '../lib/text.js';
 import {
   SYSTEMS, PRESSED, TOTAL, COLLECT_MS, MAX_COLLECTIONS, SCROLL_DELAY_MS, SYNTHESIS_PATH, DONE_ATTR, FORM_FIELDS,
   reportInput, inputProblem, bayFill, baziInstant, baziGender, baziRows, baziTableHtml, lpText, numerologyHtml,
@@ -14,12 +15,6 @@ import {
 // Set on the report's button by the copy of the engine that bound it, so a
 // copy loaded by a later opening never binds the same fragment twice.
 const BOUND_ATTR = 'data-mega-bound';
-
-function visibleText(el) {
-  if (!el) return '';
-  const t = el.innerText;
-  return typeof t === 'string' ? t : el.textContent;
-}
 
 function isOffline() {
   try {
