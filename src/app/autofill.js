@@ -4,6 +4,7 @@
 import { calcRule, NO_AUTO } from './catalog.js';
 import { dateParts, parseLocalDate, parseTime } from '../lib/dates.js';
 import { cutChars } from '../lib/text.js';
+import { fireInputEvents } from '../lib/fields.js';
 import { NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 
 export { NO_AUTO };
@@ -51,15 +52,7 @@ export function isSecondPerson(id) {
 }
 
 // Bubbling input and change events, as if the user had typed.
-export function dispatch(el) {
-  try {
-    const Ev = (el.ownerDocument && el.ownerDocument.defaultView && el.ownerDocument.defaultView.Event) || Event;
-    el.dispatchEvent(new Ev('input', { bubbles: true }));
-    el.dispatchEvent(new Ev('change', { bubbles: true }));
-  } catch (_) {
-    /* a field that refuses events keeps its value */
-  }
-}
+export const dispatch = fireInputEvents;
 
 function text(el) {
   return el ? String(el.textContent || '') : '';
@@ -151,7 +144,8 @@ export function birthOffset(p) {
 function plainFieldValue(el, id, type, p, rule, years) {
   if (LAT_RE.test(id)) return { value: str(p.lat) };
   if (LON_RE.test(id)) return { value: str(p.lon) };
-  if (TZ_RE.test(id)) return { value: str(birthOffset(p)) };
+  // A date input is never an offset field, whatever its id holds ("tzolkin-dob").
+  if (type !== 'date' && TZ_RE.test(id)) return { value: str(birthOffset(p)) };
   if (CITY_RE.test(id)) return { value: cutChars(str(p.city), CITY_MAX_CHARS) };
   if (rule.noDates) return { skipEvents: true };
   if (type === 'date' || DATE_RE.test(id)) return rule.keepDate ? {} : { value: str(p.date) };

@@ -3,7 +3,7 @@
 // synthesis box.
 import { esc } from '../lib/esc.js';
 import { dayKey } from '../lib/dates.js';
-import { cutChars } from '../lib/text.js';
+import { cutChars, visibleText } from '../lib/text.js';
 import { calcLog, saveCalcLog } from './storage.js';
 import { calcRule, REPORT_ID } from './catalog.js';
 
@@ -21,13 +21,6 @@ function collapse(s) {
 }
 
 const cut = cutChars;
-
-// Rendered text where the page has layout (line breaks between blocks, no
-// style sheets), the plain text content otherwise.
-function visibleText(el) {
-  const t = el.innerText;
-  return typeof t === 'string' ? t : el.textContent;
-}
 
 // The element a calculator renders its result into: the report of class
 // mega-report first, then an id ending in "-res", then an id holding
@@ -84,7 +77,7 @@ function sectionCard(sec) {
   const full = collapse(titleEl ? titleEl.textContent : '').replace(/^\d+\s*/, '').trim();
   if (!full) return '';
   const bodyEl = sec.querySelector('.mega-body');
-  let line = collapse(bodyEl ? bodyEl.textContent : '');
+  let line = collapse(bodyEl ? visibleText(bodyEl) : '');
   if (line.startsWith(full)) line = line.slice(full.length).trim();
   line = cut(line, CARD_LINE_CHARS);
   return (

@@ -9,7 +9,7 @@ import {
   DAY_TURNS, branchOf, dayAndHourPillars, monthStem, stemOf,
 } from '../sexagenary/cycle.js';
 import { TERM_CLOCK, createSolarMonths } from '../sexagenary/solar-months.js';
-import { dayNumber } from '../lib/dates.js';
+import { dayNumber, utcFields } from '../lib/dates.js';
 
 export const FIRST_YEAR = 1900;
 export const LAST_YEAR = 2099;
@@ -18,16 +18,8 @@ const zoneFormats = new Map();
 
 // Calendar fields of an instant in a zone.
 export function fieldsIn(ms, zone) {
+  if (!zone || zone === 'UTC') return utcFields(ms);
   const d = new Date(ms);
-  if (!zone || zone === 'UTC') {
-    return {
-      year: d.getUTCFullYear(),
-      month: d.getUTCMonth() + 1,
-      day: d.getUTCDate(),
-      hour: d.getUTCHours(),
-      minute: d.getUTCMinutes(),
-    };
-  }
   let fmt = zoneFormats.get(zone);
   if (!fmt) {
     fmt = new Intl.DateTimeFormat('en-US', {

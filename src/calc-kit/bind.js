@@ -41,7 +41,8 @@ export function readFields(fields) {
  * Wires the usual form → button → result shape.
  *   prefix   ids default to `<prefix>-go` (button) and `<prefix>-res` (result)
  *   fields   read on every press, see readFields
- *   compute  (values) → model; throw InputError for bad input
+ *   compute  (values) → model; throw InputError for bad input; null (or
+ *            undefined) leaves the result as it is (a press to ignore)
  *   render   (model, values) → result HTML (every value escaped)
  *   form     optional () → HTML of a form drawn into the mount when the
  *            page has no button of its own
@@ -58,7 +59,9 @@ export function bindCalculator({ prefix, fields = {}, compute, render, form, but
     let html;
     try {
       const values = readFields(fields);
-      html = render(compute(values), values);
+      const model = compute(values);
+      if (model == null) return;
+      html = render(model, values);
     } catch (err) {
       showError(res, err, plainErrors);
       return;

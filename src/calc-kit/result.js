@@ -15,6 +15,11 @@ export class InputError extends Error {
 /** Puts `html` into the result box, reveals it and brings it into view. */
 export function showIn(res, html) {
   res.innerHTML = html;
+  reveal(res);
+}
+
+/** Reveals a result box that was filled part by part and brings it into view. */
+export function reveal(res) {
   res.hidden = false;
   res.classList.add('show');
   if (typeof res.scrollIntoView === 'function') {

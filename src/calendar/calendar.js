@@ -17,6 +17,7 @@ import { ZHI_XING, ZODIAC, tenGod, xiuLuck, xiuOf } from './ganzhi.js';
 import { civilFromDayNumber, dayNumber, daysInMonth, pad2, weekday } from '../lib/dates.js';
 import { dayMs, hourMs, minuteMs, secondMs } from '../lib/units.js';
 import { buildLunarMonths } from './lunar-months.js';
+import { dayJi, dayYi } from './almanac.js';
 
 const FIELD_LIMITS = [
   ['month', 1, 12],
@@ -141,6 +142,10 @@ export function createCalendar({ newMoonsMs, solarTermMs, firstYear, lastYear })
     getDayInGanZhi() { return pairText(this._dayIndex()); }
     /** Month pillar at day level: the whole day of a jie is in the new month. */
     getMonthInGanZhi() { return pairText(this._dayLevelMonthIndex()); }
+    /** Activities the almanac marks suitable for the day (['无'] for none). */
+    getDayYi() { return dayYi(branchOf(this._dayLevelMonthIndex()), this._dayIndex()); }
+    /** Activities the almanac marks unsuitable for the day (['无'] for none). */
+    getDayJi() { return dayJi(branchOf(this._dayLevelMonthIndex()), this._dayIndex()); }
     getZhiXing() { return ZHI_XING[mod(branchOf(this._dayIndex()) - branchOf(this._dayLevelMonthIndex()), 12)]; }
     getXiu() { return xiuOf(branchOf(this._dayIndex()), this._solar.getWeek()); }
     getXiuLuck() { return xiuLuck(this.getXiu()); }

@@ -2,6 +2,7 @@
 // on every input or change of a bound input the matching city's latitude,
 // longitude and offset written into the fields linked to it.
 import { CITIES, lookup } from './cities.js';
+import { setFieldValue } from '../lib/fields.js';
 
 export const LIST_ID = 'velor-cities';
 // Set on an element once it is bound; lives on the element itself so that a
@@ -26,17 +27,7 @@ function ensureList(doc) {
 function writeField(doc, id, value) {
   if (!id) return;
   const el = doc.getElementById(id);
-  if (!el) return;
-  el.value = String(value);
-  for (const type of ['input', 'change']) {
-    try {
-      const view = doc.defaultView;
-      const EventCtor = (view && view.Event) || Event;
-      el.dispatchEvent(new EventCtor(type, { bubbles: true }));
-    } catch (err) {
-      // a listener's failure must not stop the other fields being written
-    }
-  }
+  if (el) setFieldValue(el, value);
 }
 
 function pickId(opts, key, input, attr) {

@@ -27,6 +27,39 @@ export const GUA_DIR = {
   9: ['В', 'ЮВ', 'С', 'Ю'],
 };
 
+// The four unfavourable directions of each Gua number and the star of each,
+// in table order.
+const GUA_BAD = {
+  1: ['З СЗ СВ ЮЗ', 'huoHai liuSha wuGui jueMing'],
+  2: ['В ЮВ Ю С', 'huoHai wuGui liuSha jueMing'],
+  3: ['ЮЗ СЗ СВ З', 'huoHai wuGui liuSha jueMing'],
+  4: ['СЗ ЮЗ З СВ', 'huoHai wuGui liuSha jueMing'],
+  6: ['ЮВ В Ю С', 'huoHai wuGui jueMing liuSha'],
+  7: ['В ЮВ С Ю', 'jueMing liuSha huoHai wuGui'],
+  8: ['С Ю ЮВ В', 'wuGui huoHai jueMing liuSha'],
+  9: ['СВ З ЮЗ СЗ', 'huoHai wuGui liuSha jueMing'],
+};
+// Stars of the four favourable directions, in the order of GUA_DIR.
+export const GOOD_STAR_KEYS = Object.freeze(['shengQi', 'tianYi', 'yanNian', 'fuWei']);
+
+/**
+ * The eight directions of a Gua number: four favourable (Sheng Qi, Tian Yi,
+ * Yan Nian, Fu Wei), then four unfavourable in table order, each
+ * { dir, star, good }.
+ */
+export function guaDirections(gua) {
+  const bad = GUA_BAD[gua];
+  if (!bad) throw new RangeError(`no Gua number ${gua}`);
+  const [dirs, stars] = bad.map((row) => row.split(' '));
+  return [
+    ...GUA_DIR[gua].map((dir, i) => ({ dir, star: GOOD_STAR_KEYS[i], good: true })),
+    ...dirs.map((dir, i) => ({ dir, star: stars[i], good: false })),
+  ];
+}
+
+/** The East group is Gua 1, 3, 4 and 9; the West group 2, 6, 7 and 8. */
+export const isEastGroup = (gua) => gua === 1 || gua === 3 || gua === 4 || gua === 9;
+
 // Repeated digit sum down to a single digit (0 stays 0).
 export function red(n) {
   let v = Math.floor(Math.abs(Number(n) || 0));

@@ -56,6 +56,12 @@ export function parseTime(text) {
   return { hour, minute };
 }
 
+/** Calendar fields of an instant read on the UTC clock: { year, month, day, hour, minute }. */
+export function utcFields(ms) {
+  const d = new Date(ms);
+  return { year: d.getUTCFullYear(), month: d.getUTCMonth() + 1, day: d.getUTCDate(), hour: d.getUTCHours(), minute: d.getUTCMinutes() };
+}
+
 // Civil day numbers: days since 1970-01-01 in the proleptic Gregorian
 // calendar. days_from_civil / civil_from_days after H. Hinnant,
 // "chrono-Compatible Low-Level Date Algorithms" (eras of 400 years starting

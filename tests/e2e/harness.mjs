@@ -26,6 +26,8 @@
 //   await service.waitForCalls(n)   resolves with the calls once n are recorded
 //   await service.stop()
 //   await waitFor(fn, { timeoutMs, message })   polls fn until truthy
+//   await useProfile(app, profile)   stores a saved profile and reloads: the
+//                     app shows its tabs, as for a returning user
 //
 // WebKitWebDriver starts in a process group of its own, and so does everything
 // it starts: the app and WebKit's helper processes. Quitting ends that whole
@@ -241,6 +243,12 @@ export async function launchApp({ dataHome = freshDir('data'), cacheHome = fresh
       await endGroup(driverProcess);
     },
   };
+}
+
+export async function useProfile(app, profile) {
+  const { driver } = app;
+  await driver.executeScript("localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(profile));
+  await waitFor(() => driver.executeScript("return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
 }
 
 export async function startNotificationService() {

@@ -19,8 +19,10 @@ const PROFILE = {
   gender: 'f', lny: false, gua: { gua: 8, element: 'Земля', good: [] },
 };
 
-// id: fields filled { id: value }, the button pressed (null: none), the
-// result element's id, the globals the scripts publish.
+// id: fields filled { id: value }, the button pressed (null: none; with
+// pressesOwnBay, the first of the presses, the rest being the calculator's
+// own), the result element's id (null: none the journal can find; `drawn`
+// then names where the result is drawn), the globals the scripts publish.
 const CONTRACT = [
   {
     id: 'kalkulyator-numerologiya',
@@ -54,6 +56,65 @@ const CONTRACT = [
     pressed: null,
     result: 'hc-res',
     globals: ['Ephemeris', 'HumanDesign'],
+  },
+  {
+    id: 'lunnyj-kalendar',
+    filled: { 'mc-date': '1990-05-15' },
+    pressed: 'mc-go',
+    result: 'mc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive: its own birth-date default and a period from today stay.
+    id: 'vybor-daty',
+    filled: { 'ds-birth': '1990-05-15', 'ds-event': 'wedding', 'ds-from': '2026-12-14', 'ds-to': '2027-01-28' },
+    pressed: null,
+    result: 'ds-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    // Interactive, keeps today's date.
+    id: 'yoga-kalendar',
+    filled: { 'yc-date': '2026-12-14' },
+    pressed: null,
+    result: 'yc-res',
+    globals: ['Lunar', 'Solar'],
+  },
+  {
+    id: 'kalkulyator-gua',
+    filled: { gy: '1990', gs: 'f' },
+    pressed: 'gcalc',
+    result: null,
+    drawn: 'gr',
+    globals: [],
+  },
+  {
+    id: 'letyashchie-zvezdy',
+    filled: { 'as-year': '2026' },
+    pressed: 'as-go',
+    result: 'as-res',
+    globals: [],
+  },
+  {
+    id: 'natalnye-zvezdy',
+    filled: { 'fs-date': '1990-05-15', 'fs-gender': 'female' },
+    pressed: 'fs-go',
+    result: 'fs-res',
+    globals: [],
+  },
+  {
+    id: 'i-czin',
+    filled: { 'ic-date': '1990-05-15', 'ic-question': '' },
+    pressed: null,
+    result: 'ic-res',
+    globals: [],
+  },
+  {
+    id: 'kalkulyator-bazi',
+    filled: { bd: '1990-05-15', bt: '07:05', btz: '4', blon: '37.62', bg: 'female', cd1: '1990-05-15', cg1: 'female', cd2: '', cg2: 'female' },
+    pressed: 'bcalc',
+    result: 'bz-res',
+    globals: ['BaziLib', 'BaziRender', 'Solar', 'Lunar'],
   },
   {
     id: 'vozrast-dushi',
@@ -140,6 +201,76 @@ const CONTRACT = [
     result: 'pc-res',
     globals: ['Natal'],
   },
+  // The ethnic bundle: each fragment has its own mount and one date field.
+  {
+    id: 'runicheskij-kod',
+    filled: { 'rune-dob': '1990-05-15' },
+    pressed: 'rune-btn',
+    result: 'rune-res',
+    globals: [],
+  },
+  {
+    id: 'kalendar-majya',
+    filled: { 'tzolkin-dob': '1990-05-15' },
+    pressed: 'tzolkin-btn',
+    result: 'tzolkin-res',
+    globals: [],
+  },
+  {
+    id: 'enneagramma',
+    filled: { 'ennea-dob': '1990-05-15' },
+    pressed: 'ennea-btn',
+    result: 'ennea-res',
+    globals: [],
+  },
+  {
+    id: 'tibetskaya-astrologiya',
+    filled: { 'meva-dob': '1990-05-15' },
+    pressed: 'meva-btn',
+    result: 'meva-res',
+    globals: [],
+  },
+  {
+    id: 'svarozhij-krug',
+    filled: { 'slavic-dob': '1990-05-15' },
+    pressed: 'slavic-btn',
+    result: 'slavic-res',
+    globals: [],
+  },
+  {
+    id: 'kabbalah-tree',
+    filled: { 'kabbalah-dob': '1990-05-15' },
+    pressed: 'kabbalah-btn',
+    result: 'kabbalah-res',
+    globals: [],
+  },
+  {
+    id: 'goroskop-druidov',
+    filled: { 'druid-dob': '1990-05-15' },
+    pressed: 'druid-btn',
+    result: 'druid-res',
+    globals: [],
+  },
+  {
+    id: 'egipetskij-goroskop',
+    filled: { 'egypt-dob': '1990-05-15' },
+    pressed: 'egypt-btn',
+    result: 'egypt-res',
+    globals: [],
+  },
+  {
+    // The host presses the report's button; the report then presses the
+    // buttons of its bay itself.
+    id: 'mega-kalkulyator',
+    filled: {
+      'mega-name': 'Анна Петрова', 'mega-date': '1990-05-15', 'mega-time': '07:05', 'mega-gender': 'f',
+      'mega-lat': '55.75', 'mega-lon': '37.62', 'mega-tz': '4', 'mega-city': 'Москва',
+    },
+    pressed: 'mega-go',
+    pressesOwnBay: true,
+    result: 'mega-report',
+    globals: ['VelorCityPicker', 'Ephemeris', 'Natal', 'HumanDesign', 'astro', 'Numerology', 'BaziLib', 'BaziRender'],
+  },
 ];
 
 page.useFakeTimers();
@@ -147,12 +278,15 @@ installFetch();
 installScriptLoader(page.window);
 
 const settle = () => new Promise((r) => setImmediate(r));
+const BASELINE = new Set(Object.keys(page.window));
 
 // Opens `id` as the catalog does and lets the form wait run out; returns the
 // buttons clicked, in order, and the globals that appeared.
 async function open(id) {
   page.reset();
   page.document.head.querySelectorAll('script').forEach((s) => s.remove());
+  // A fresh page: the globals of earlier openings go (fragments share engines).
+  for (const k of Object.keys(page.window)) if (!BASELINE.has(k)) delete page.window[k];
   localStorage.setItem('velor_profile2', JSON.stringify(PROFILE));
   page.window.history.replaceState(null, '', BASE_PATH);
   // Engines shared by several fragments publish their global again on each
@@ -195,10 +329,11 @@ for (const row of CONTRACT) {
       assert.ok(el, `${fieldId} is in the fragment`);
       assert.equal(el.value, value, `${fieldId} filled`);
     }
-    assert.deepEqual(clicked, row.pressed ? [row.pressed] : [], 'button pressed');
+    assert.deepEqual(row.pressesOwnBay ? clicked.slice(0, 1) : clicked, row.pressed ? [row.pressed] : [], 'button pressed');
     const res = findResult(mount);
-    assert.equal(res && res.id, row.result, 'result element');
-    if (row.pressed) assert.ok(res.textContent.trim().length >= 8, 'a result was drawn');
+    assert.equal(res ? res.id : null, row.result, 'result element');
+    const drawn = row.drawn ? mount.querySelector('#' + row.drawn) : res;
+    if (row.pressed) assert.ok(drawn.textContent.trim().length >= 8, 'a result was drawn');
     assert.deepEqual(globals.sort(), [...row.globals].sort(), 'published globals');
   });
 }

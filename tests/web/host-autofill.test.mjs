@@ -54,6 +54,9 @@ test('autofill: field rules by id and type', () => {
       { 'num-name': 'Анна', imya: 'Анна', fio: 'Анна', about: '' }],
     // rule order: "lat" wins over a date-looking id; "update" holds "date"
     ['<input id="lat-date"><input id="update">', null, { 'lat-date': '55.79', update: '1986-03-05' }],
+    // a date input is never an offset field: "tzolkin" holds "tz", a text field named so still is one
+    ['<input type="date" id="tzolkin-dob" value="1990-08-24"><input type="date" id="utc-date"><input id="tzolkin-off">', 'kalendar-majya',
+      { 'tzolkin-dob': '1986-03-05', 'utc-date': '1986-03-05', 'tzolkin-off': '3' }],
     // year fields: by id, by max, by current value; others keep their value
     ['<input type="number" id="gy"><input type="number" id="x" max="2100"><input type="number" id="y" value="2001">' +
       '<input type="number" id="count" value="7" max="50"><input type="number" id="god-x">', null,

@@ -363,3 +363,14 @@ export function installScriptLoader(window) {
   };
   return loaded;
 }
+
+// Text of an element as it reads on the page: block elements separated by a
+// space, white space collapsed (jsdom has no layout, so no innerText).
+export function blockText(el) {
+  const copy = el.cloneNode(true);
+  for (const b of copy.querySelectorAll('div, p, h1, h2, h3, h4, h5, li, br, section, details, summary')) {
+    b.before(' ');
+    b.after(' ');
+  }
+  return copy.textContent.replace(/\s+/g, ' ').trim();
+}

@@ -1,0 +1,58 @@
+// Texts of the Svarog circle: the form, the labels and the sixteen halls
+// (name, patron god, totem tree, archetype, reading).
+const hall = (name, god, tree, archetype, reading) => Object.freeze({ name, god, tree, archetype, reading });
+
+export const SVAROG_TEXTS = Object.freeze({
+  ru: Object.freeze({
+    title: '☀️ Славянский Сварожий Круг — 16 Чертогов',
+    subtitle: 'Рассчитайте ваш Славянский Чертог и бога-покровителя по дате рождения.',
+    button: 'Определить Славянский Чертог →',
+    godLabel: 'Бог-Покровитель:',
+    treeLabel: 'Дерево-Тотем:',
+    archetypeLabel: 'Архетип:',
+    halls: Object.freeze([
+      hall('Чертог Девы', 'Джива', 'Яблоня', 'Созидание и Забота', 'Богиня Джива наделяет вас стремлением к гармонии и творчеству.'),
+      hall('Чертог Вепря', 'Рамхат', 'Граб', 'Закон и Порядок', 'Бог Рамхат наделяет вас стремлением к справедливости и долгу.'),
+      hall('Чертог Щуки', 'Рожана', 'Слива', 'Адаптивность и Покой', 'Богиня Рожана дарует вам гибкость ума и семейные ценности.'),
+      hall('Чертог Лебедя', 'Макошь', 'Сосна', 'Судьба и Интуиция', 'Богиня Макошь — покровительница судьбы, вы обладаете интуицией.'),
+      hall('Чертог Змея', 'Семаргл', 'Липа', 'Огонь и Очищение', 'Бог огня Семаргл наделяет вас энергией и проницательностью.'),
+      hall('Чертог Ворона', 'Коляда', 'Лиственница', 'Мудрость и Перемены', 'Бог Коляда — символ обновления и мудрости.'),
+      hall('Чертог Медведя', 'Сварог', 'Бук', 'Сила и Созидание', 'Сварог — бог-творец, наделяет мужеством и силой.'),
+      hall('Чертог Бусла (Аиста)', 'Род', 'Ива', 'Корни и Взаимовыручка', 'Бог Род наделяет вас глубокой ответственностью за семью.'),
+      hall('Чертог Волка', 'Велес', 'Тополь', 'Поиск и Магия', 'Бог Велес — покровитель тайных знаний и независимости.'),
+      hall('Чертог Лисы', 'Марена', 'Граб', 'Трансформация и Хитрость', 'Богиня Марена наделяет вас харизмой и житейской хитростью.'),
+      hall('Чертог Тура', 'Крышень', 'Осина', 'Стойкость и Труд', 'Бог Крышень покровительствует трудолюбивым людям.'),
+      hall('Чертог Лося', 'Лада', 'Береза', 'Любовь и Идеал', 'Матерь Лада наделяет стремлением к гармонии и любви.'),
+      hall('Чертог Финиста', 'Вышень', 'Вишня', 'Свобода и Духовность', 'Бог Вышень дарует жажду духовного познания.'),
+      hall('Чертог Коня', 'Купала', 'Вяз', 'Жизнелюбие и Лидерство', 'Бог Купала — символ молодости, оптимизма и энергии.'),
+      hall('Чертог Орла', 'Перун', 'Дуб', 'Воля и Защита', 'Бог Перун наделяет бесстрашием и авторитетом.'),
+      hall('Чертог Раса (Белого Леопарда)', 'Тарх (Даждьбог)', 'Ясень', 'Свет и Рассудительность', 'Даждьбог наделяет вас благородством и теплотой.'),
+    ]),
+  }),
+  en: Object.freeze({
+    title: '☀️ Slavic Svarog Circle — 16 Halls',
+    subtitle: 'Find your Slavic hall and patron god from your date of birth.',
+    button: 'Find my Slavic Hall →',
+    godLabel: 'Patron God:',
+    treeLabel: 'Totem Tree:',
+    archetypeLabel: 'Archetype:',
+    halls: Object.freeze([
+      hall('Hall of the Maiden', 'Dzhiva', 'Apple', 'Creation and Care', 'The goddess Dzhiva gives you a longing for harmony and creativity.'),
+      hall('Hall of the Boar', 'Ramkhat', 'Hornbeam', 'Law and Order', 'The god Ramkhat gives you a sense of justice and duty.'),
+      hall('Hall of the Pike', 'Rozhana', 'Plum', 'Adaptability and Calm', 'The goddess Rozhana grants a flexible mind and family values.'),
+      hall('Hall of the Swan', 'Mokosh', 'Pine', 'Fate and Intuition', 'Mokosh, the goddess of fate, gives you intuition.'),
+      hall('Hall of the Serpent', 'Semargl', 'Linden', 'Fire and Cleansing', 'Semargl, the god of fire, gives you energy and insight.'),
+      hall('Hall of the Raven', 'Kolyada', 'Larch', 'Wisdom and Change', 'The god Kolyada stands for renewal and wisdom.'),
+      hall('Hall of the Bear', 'Svarog', 'Beech', 'Strength and Creation', 'Svarog, the creator god, gives courage and strength.'),
+      hall('Hall of the Stork', 'Rod', 'Willow', 'Roots and Mutual Help', 'The god Rod gives you a deep responsibility for your family.'),
+      hall('Hall of the Wolf', 'Veles', 'Poplar', 'Quest and Magic', 'The god Veles is the patron of secret knowledge and independence.'),
+      hall('Hall of the Fox', 'Marena', 'Hornbeam', 'Transformation and Cunning', 'The goddess Marena gives you charisma and worldly wit.'),
+      hall('Hall of the Aurochs', 'Kryshen', 'Aspen', 'Endurance and Work', 'The god Kryshen protects those who work hard.'),
+      hall('Hall of the Elk', 'Lada', 'Birch', 'Love and the Ideal', 'Mother Lada gives a longing for harmony and love.'),
+      hall('Hall of the Finist', 'Vyshen', 'Cherry', 'Freedom and Spirit', 'The god Vyshen grants a thirst for spiritual knowledge.'),
+      hall('Hall of the Horse', 'Kupala', 'Elm', 'Love of Life and Leadership', 'The god Kupala stands for youth, optimism and energy.'),
+      hall('Hall of the Eagle', 'Perun', 'Oak', 'Will and Protection', 'The god Perun gives fearlessness and authority.'),
+      hall('Hall of the Ras (White Leopard)', 'Tarkh (Dazhbog)', 'Ash', 'Light and Good Judgement', 'Dazhbog gives you nobility and warmth.'),
+    ]),
+  }),
+});
