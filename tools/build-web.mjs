@@ -10,7 +10,7 @@
 import { build } from 'esbuild';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const STATIC_DIR = path.join(ROOT, 'web');
@@ -20,6 +20,33 @@ const PAGES_DIR = path.join(ROOT, 'src', 'pages');
 // calculators from /engines/; both paths serve one file.
 const ALSO_SERVED_AT = {
   'lib/bazi.bundle.js': ['engines/bazi.bundle.js'],
+};
+
+// Modules a page script evaluates when one of their functions is first
+// called, not when the script starts: large tables that the first screen
+// does not need. An import of such a module becomes a stand-in of the same
+// functions, each loading the module (from the same bundle, synchronously)
+// before it runs. Only side-effect-free modules whose imported names are
+// functions may be listed (importing anything else is a build error).
+const ON_FIRST_USE = ['src/tz/zones.js'];
+
+const onFirstUse = {
+  name: 'on-first-use',
+  setup(b) {
+    const targets = new Set(ON_FIRST_USE.map((f) => path.join(ROOT, f)));
+    b.onResolve({ filter: /.*/ }, async (args) => {
+      if (args.kind !== 'import-statement' || args.pluginData === onFirstUse) return undefined;
+      const real = await b.resolve(args.path, { resolveDir: args.resolveDir, kind: args.kind, pluginData: onFirstUse });
+      return targets.has(real.path) ? { path: real.path, namespace: onFirstUse.name } : undefined;
+    });
+    b.onLoad({ filter: /.*/, namespace: onFirstUse.name }, async (args) => {
+      const module = await import(pathToFileURL(args.path).href);
+      const names = Object.keys(module).filter((k) => typeof module[k] === 'function');
+      const load = `const load = () => require(${JSON.stringify(args.path)});`;
+      const stands = names.map((n) => `export function ${n}(...args) { return load().${n}(...args); }`);
+      return { contents: [load, ...stands].join('\n'), resolveDir: path.dirname(args.path), loader: 'js' };
+    });
+  },
 };
 
 async function listFiles(dir) {
@@ -77,6 +104,7 @@ async function main() {
       charset: 'utf8',
       legalComments: 'none',
       logLevel: 'warning',
+      plugins: [onFirstUse],
     });
   }
 

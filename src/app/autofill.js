@@ -5,6 +5,7 @@ import { calcRule, NO_AUTO } from './catalog.js';
 import { dateParts, parseLocalDate, parseTime } from '../lib/dates.js';
 import { cutChars } from '../lib/text.js';
 import { fireInputEvents } from '../lib/fields.js';
+import { offsetHoursAtPlace } from '../tz/zones.js';
 import { NAME_MAX_CHARS, CITY_MAX_CHARS } from './storage.js';
 
 export { NO_AUTO };
@@ -101,38 +102,17 @@ function isYearField(el, id) {
 
 const NOON = { hour: 12, minute: 0 };
 
-// The time-zone engine and its tables are large: they are read only when a
-// form with an offset field is filled, never while the application starts.
-let zones = null;
-let zonesLoading = null;
-export function loadZones() {
-  if (!zonesLoading) {
-    zonesLoading = import('../tz/zones.js').then((m) => {
-      zones = m;
-      return m;
-    });
-  }
-  return zonesLoading;
-}
-
-function isOffsetField(el) {
-  const id = String(el.id || '').toLowerCase();
-  return TZ_RE.test(id) && !SECOND_PERSON_RE.test(id) && !LAT_RE.test(id) && !LON_RE.test(id);
-}
-
 /**
  * The UTC offset (hours) for a calculator's offset field: the one in force
  * at the profile's local birth date and time at its coordinates (daylight
  * saving and historical changes included), or the stored standard offset
  * when there is no place or no date. A birth without a time counts as noon.
- * Needs the zone engine (loadZones) for the offset in force; without it the
- * stored offset is given.
  */
 export function birthOffset(p) {
   const d = parseLocalDate(p.date);
-  if (d && zones) {
+  if (d) {
     const t = parseTime(p.time) || NOON;
-    const h = zones.offsetHoursAtPlace(p.lat, p.lon, d.year, d.month, d.day, t.hour, t.minute);
+    const h = offsetHoursAtPlace(p.lat, p.lon, d.year, d.month, d.day, t.hour, t.minute);
     // Local mean time before standard zones has seconds: 4 decimals suffice.
     if (h !== null) return Number(h.toFixed(4));
   }
@@ -240,16 +220,11 @@ export function formReady(scope, tries) {
 
 export function waitAndFill(scope, p, tries, cid) {
   if (formReady(scope, tries) || tries >= FILL_MAX_TRIES) {
-    const fill = () => {
-      try {
-        autofill(scope, p, cid);
-      } catch (_) {
-        /* a form that cannot be filled is left to the user */
-      }
-    };
-    // An offset field waits for the zone engine (a failed load leaves the stored offset).
-    if (!zones && [...scope.querySelectorAll('input, select')].some(isOffsetField)) loadZones().then(fill, fill);
-    else fill();
+    try {
+      autofill(scope, p, cid);
+    } catch (_) {
+      /* a form that cannot be filled is left to the user */
+    }
     return;
   }
   setTimeout(() => waitAndFill(scope, p, tries + 1, cid), FILL_RETRY_MS);

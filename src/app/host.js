@@ -10,7 +10,7 @@ import { waitAndFill } from './autofill.js';
 import { afterCompute, hideMegaAiOffline } from './journal.js';
 import { loadScript } from '../lib/load-script.js';
 
-export { NO_AUTO, genderKind, autofill, dispatch, waitAndFill, chooseButton, loadZones } from './autofill.js';
+export { NO_AUTO, genderKind, autofill, dispatch, waitAndFill, chooseButton } from './autofill.js';
 export { afterCompute, buildMegaSummary, hideMegaAiOffline } from './journal.js';
 
 export const JOURNAL_DELAY_MS = 1800;

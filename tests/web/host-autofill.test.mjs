@@ -5,10 +5,7 @@ import assert from 'node:assert/strict';
 import { setupDom } from './helpers/dom.mjs';
 
 const page = setupDom({ url: 'http://velor.test/index.html', now: '2026-12-14T10:00:00' });
-const { genderKind, autofill, chooseButton, waitAndFill, NO_AUTO, loadZones } = await import('../../src/app/host.js');
-// The page loads the zone engine when a form with an offset field opens;
-// these cases fill forms directly.
-await loadZones();
+const { genderKind, autofill, chooseButton, waitAndFill, NO_AUTO } = await import('../../src/app/host.js');
 
 const P = {
   name: 'Анна', date: '1986-03-05', time: '07:05', city: 'Казань', lat: 55.79, lon: 49.12, tz: 3,
