@@ -155,7 +155,6 @@ void Application::createWindow() {
   gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
   gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
-  setIcon(window_);
   forbidMaximise(window_);
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto* app = static_cast<Application*>(self);
@@ -188,6 +187,9 @@ void Application::onFilterReady(GError* failure, FilterOrigin origin) {
     reportStartupMark("filter-ready");
   }
   loadStartPage();
+  // Decoding and handing the icon to the window manager takes a while; it is
+  // done while the web process starts, not before.
+  if (window_) setIcon(window_);
 }
 
 void Application::loadStartPage() {
