@@ -26,6 +26,10 @@
 //   await service.waitForCalls(n)   resolves with the calls once n are recorded
 //   await service.stop()
 //   await waitFor(fn, { timeoutMs, message })   polls fn until truthy
+//
+// The app runs once per session bus (its application id): a launch while
+// another app of this file still runs hands over to that one and exits, so
+// quit one app before launching the next.
 //   await useProfile(app, profile)   stores a saved profile and reloads: the
 //                     app shows its tabs, as for a returning user
 //
