@@ -158,6 +158,15 @@ const WEB_PROCESS_COMM = 'WebKitWebProces'; // the kernel keeps 15 characters of
 
 const appPids = (app) => app.processes().filter((p) => p.comm === APP_COMM).map((p) => p.pid);
 const storedProfile = (driver) => js(driver, "return JSON.parse(localStorage.getItem('velor_profile2') || 'null')");
+// The next start on `dataHome` finds the profile as it was saved.
+async function assertProfileAfterRestart(dataHome) {
+  const again = await launchApp({ dataHome });
+  try {
+    assert.deepEqual(await storedProfile(again.driver), PROFILE);
+  } finally {
+    await again.quit();
+  }
+}
 const showsTabs = (driver) => js(driver, "return !!document.querySelector('.tabbar')").catch(() => false);
 
 describe('one instance', () => {
@@ -195,12 +204,7 @@ describe('one instance', () => {
     } finally {
       await first.quit();
     }
-    const again = await launchApp({ dataHome });
-    try {
-      assert.deepEqual(await storedProfile(again.driver), PROFILE);
-    } finally {
-      await again.quit();
-    }
+    await assertProfileAfterRestart(dataHome);
   });
 });
 
@@ -285,12 +289,7 @@ describe('a lost web process', () => {
     } finally {
       await app.quit();
     }
-    const again = await launchApp({ dataHome });
-    try {
-      assert.deepEqual(await storedProfile(again.driver), PROFILE);
-    } finally {
-      await again.quit();
-    }
+    await assertProfileAfterRestart(dataHome);
   });
 });
 
