@@ -45,7 +45,21 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Builder } from 'selenium-webdriver';
+import { Builder, WebElement } from 'selenium-webdriver';
+
+// Calculators bring their result into view with a smooth scroll; a click
+// that WebDriver aims while the page is still moving can miss ("element not
+// interactable"). Every element click first puts the element in the middle
+// of the view at once, which also ends any scroll still running.
+const clickAsDriven = WebElement.prototype.click;
+WebElement.prototype.click = async function clickSteady() {
+  try {
+    await this.getDriver().executeScript("arguments[0].scrollIntoView({ block: 'center', behavior: 'instant' })", this);
+  } catch {
+    // a stale or hidden element: the click itself reports it
+  }
+  return clickAsDriven.call(this);
+};
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const BUILD_DIR = process.env.VELOR_BUILD_DIR || path.join(ROOT, 'build');
