@@ -211,8 +211,9 @@ void Application::loadStartPage() {
 
 void Application::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
                                          gpointer self) {
-  // The shell never ends the process itself; a crash or the memory limit
-  // leaves a blank view, which gets the start page again.
+  // The shell never ends the process itself; after a crash or the memory
+  // limit the view shows its last picture and no longer answers, so it gets
+  // the start page again.
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
   auto* app = static_cast<Application*>(self);
   if (app->recoverySource_) return;  // a reload is already on its way
