@@ -65,8 +65,9 @@ class HeapTable {
 };
 
 const std::vector<std::string> kKeys = {
-    "/a b.js",  "/app.css", "/app.js", "/calc-widgets/kalkulyator-bazi.html", "/docs/index.html",
-    "/engines/natal.js", "/index.html", "/lib/bazi.bundle.js", "/привет.html",
+    "/a b.js",          "/app.css",          "/app.js",     "/calc-widgets/kalkulyator-bazi.html",
+    "/docs/index.html", "/engines/natal.js", "/index.html", "/lib/bazi.bundle.js",
+    "/привет.html",
 };
 
 bool isValidUtf8(const std::string& s) { return g_utf8_validate_len(s.data(), s.size(), nullptr); }
