@@ -5,8 +5,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <string>
-
 namespace velor {
 
 // Labels of the dialog buttons.
@@ -21,8 +19,5 @@ inline constexpr char kLeaveQuestion[] = "Покинуть страницу? В�
 // `describe` (test build only), each dialog shown is also printed to stdout as
 // one line "script-dialog {json}" read back from its widgets.
 void installScriptDialogs(WebKitWebView* view, GtkWindow* parent, bool describe);
-
-// `text` as a JSON string literal, quotes included.
-std::string jsonString(const std::string& text);
 
 }  // namespace velor
