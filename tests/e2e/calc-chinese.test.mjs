@@ -5,7 +5,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
-import { launchApp, waitFor } from './harness.mjs';
+import { launchApp, waitFor, useProfile } from './harness.mjs';
 
 // Born 1990-05-15 07:05 in Moscow: 06:35 true solar time.
 const PROFILE = {
@@ -41,8 +41,7 @@ describe('Chinese calculators in the app', () => {
   let app;
   before(async () => {
     app = await launchApp();
-    await js(app.driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(PROFILE));
-    await waitFor(() => js(app.driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
+    await useProfile(app, PROFILE);
   });
   after(() => app && app.quit());
 

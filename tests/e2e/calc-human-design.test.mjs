@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
-import { launchApp, waitFor } from './harness.mjs';
+import { launchApp, waitFor, useProfile } from './harness.mjs';
 
 // A birth read off the gate wheel by hand (see the bodygraph's unit tests):
 // Projector, emotional authority, profile 6/2.
@@ -45,8 +45,7 @@ describe('Human Design calculators in the app', () => {
   let app;
   before(async () => {
     app = await launchApp();
-    await js(app.driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(PROFILE));
-    await waitFor(() => js(app.driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
+    await useProfile(app, PROFILE);
   });
   after(() => app && app.quit());
 

@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
-import { launchApp, waitFor } from './harness.mjs';
+import { launchApp, waitFor, useProfile } from './harness.mjs';
 
 const PROFILE = {
   name: 'Анна', date: '1990-05-15', time: '07:05', city: 'Москва', lat: 55.75, lon: 37.62, tz: 3,
@@ -37,8 +37,7 @@ describe('lunar calendars and date selection in the app', () => {
   let app;
   before(async () => {
     app = await launchApp();
-    await js(app.driver, "localStorage.setItem('velor_profile2', arguments[0]); location.reload();", JSON.stringify(PROFILE));
-    await waitFor(() => js(app.driver, "return !!document.querySelector('.tabbar')"), { message: 'the tabs', timeoutMs: 15000 });
+    await useProfile(app, PROFILE);
   });
   after(() => app && app.quit());
 
