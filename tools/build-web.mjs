@@ -5,10 +5,14 @@
 //   src/pages/**.js   bundled (with the src/ modules they import) into one
 //                     self-contained classic script at the same relative path
 //   ALSO_SERVED_AT    extra paths that serve an already built file
+//   index.html        the start page, with its stylesheet and application
+//                     script (as built) written into it: the first screen
+//                     then waits for no request through the asset scheme.
+//                     Both files stay served at their own paths as well.
 //
 // Usage: node tools/build-web.mjs [outDir]   (default: build/web)
 import { build } from 'esbuild';
-import { promises as fs } from 'node:fs';
+import { promises as fs, realpathSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -48,6 +52,40 @@ const onFirstUse = {
     });
   },
 };
+
+// The start page's own stylesheet and script, each referenced once by an
+// absolute path (a query string allowed), become inline elements.
+const START_PAGE = 'index.html';
+const START_PAGE_INLINE = [
+  { file: 'app.css', tag: 'style', ref: /<link rel="stylesheet" href="\/app\.css(?:\?[^"]*)?">/g },
+  { file: 'app.js', tag: 'script', ref: /<script src="\/app\.js(?:\?[^"]*)?"><\/script>/g },
+];
+
+/**
+ * The start page `html` with each of its START_PAGE_INLINE references
+ * replaced by the referenced file's text (`texts[file]`) inline. Throws when a
+ * reference is missing or repeated, or when a text cannot stand inline.
+ */
+export function inlineStartPage(html, texts) {
+  for (const { file, tag, ref } of START_PAGE_INLINE) {
+    const text = texts[file];
+    // Text that would end the element early, or (in a script) switch the
+    // HTML parser into its escaped states, cannot go inline.
+    const unsafe = new RegExp(`</${tag}|<!--`, 'i');
+    if (unsafe.test(text)) throw new Error(`${file} holds text that cannot stand inside <${tag}> of ${START_PAGE}`);
+    const found = html.match(ref) || [];
+    if (found.length !== 1) throw new Error(`${START_PAGE} must reference /${file} exactly once (found ${found.length})`);
+    html = html.replace(ref, () => `<${tag}>${text}</${tag}>`);
+  }
+  return html;
+}
+
+async function inlineStartPageAssets(outDir) {
+  const pagePath = path.join(outDir, START_PAGE);
+  const texts = {};
+  for (const { file } of START_PAGE_INLINE) texts[file] = await fs.readFile(path.join(outDir, file), 'utf8');
+  await fs.writeFile(pagePath, inlineStartPage(await fs.readFile(pagePath, 'utf8'), texts));
+}
 
 async function listFiles(dir) {
   const out = [];
@@ -108,6 +146,8 @@ async function main() {
     });
   }
 
+  await inlineStartPageAssets(outDir);
+
   for (const [src, aliases] of Object.entries(ALSO_SERVED_AT)) {
     if (!owners.has(src)) continue;
     for (const alias of aliases) {
@@ -128,10 +168,15 @@ async function main() {
   console.log(`web root: ${owners.size} files in ${path.relative(ROOT, finalDir) || finalDir}`);
 }
 
-main().catch(async (err) => {
+async function failed(err) {
   console.error(err.message || err);
   // Leave no half-built web root behind.
   const parent = path.resolve(process.argv[2] || path.join(ROOT, 'build', 'web'));
   await fs.rm(`${parent}.building-${process.pid}`, { recursive: true, force: true });
   process.exit(1);
-});
+}
+
+// Run as a program, not when a test imports it (node names the program by its
+// real path, whatever link it was started through).
+const runAsProgram = !!process.argv[1] && import.meta.url === pathToFileURL(realpathSync(process.argv[1])).href;
+if (runAsProgram) main().catch(failed);

@@ -102,3 +102,31 @@ test('with the real city picker: a typed known name fills the hidden fields and 
   const again = JSON.parse(w.localStorage.getItem('velor_profile2'));
   assert.deepEqual([again.city, again.lat, again.lon, again.tz], ['Катманду', 27.72, 85.32, 5.75]);
 });
+
+test('the built start page carries the stylesheet and the application script inline and draws the form', () => {
+  const html = readFileSync(path.join(BUILD_WEB, 'index.html'), 'utf8');
+  assert.ok(html.includes(`<style>${readFileSync(path.join(BUILD_WEB, 'app.css'), 'utf8')}</style>`));
+  assert.ok(html.includes(`<script>${appJs()}</script>`));
+  assert.doesNotMatch(html, /<script src=|<link rel="stylesheet"/);
+  const dom = new JSDOM(html, { url: 'http://velor.test/index.html', runScripts: 'dangerously' });
+  pages.push(dom.window);
+  assert.ok(dom.window.document.getElementById('app').textContent.includes('Сохранить профиль'));
+});
+
+test('inlining refuses a page without its references and text that cannot stand inline', async () => {
+  const { inlineStartPage } = await import('../../tools/build-web.mjs');
+  const page = '<head><link rel="stylesheet" href="/app.css?v=1"></head><body><script src="/app.js?v=2"></script></body>';
+  const ok = { 'app.css': 'b{}', 'app.js': 'x=1' };
+  assert.equal(inlineStartPage(page, ok), '<head><style>b{}</style></head><body><script>x=1</script></body>');
+  // A replacement text is taken literally, "$&" and all.
+  assert.equal(inlineStartPage(page, { ...ok, 'app.js': 's="$&"' }).includes('<script>s="$&"</script>'), true);
+  for (const [why, html, texts, message] of [
+    ['no script reference', page.replace(/<script.*<\/script>/, ''), ok, /reference \/app\.js exactly once \(found 0\)/],
+    ['two stylesheet references', page.replace('</head>', '<link rel="stylesheet" href="/app.css"></head>'), ok, /\/app\.css exactly once \(found 2\)/],
+    ['a script end in the script', page, { ...ok, 'app.js': 'x="</SCRIPT>"' }, /app\.js holds text/],
+    ['a comment opener in the script', page, { ...ok, 'app.js': 'x="<!--"' }, /app\.js holds text/],
+    ['a style end in the stylesheet', page, { ...ok, 'app.css': 'b{content:"</style>"}' }, /app\.css holds text/],
+  ]) {
+    assert.throws(() => inlineStartPage(html, texts), message, why);
+  }
+});
