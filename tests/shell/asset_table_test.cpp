@@ -23,23 +23,28 @@ TEST(EmbeddedAssets, SortedCompleteAndDecompressible) {
   }
 }
 
-TEST(EmbeddedAssets, StartPageLoadsTheApplicationScript) {
-  const AssetEntry* index = AssetTable::embedded().find("/index.html");
-  ASSERT_NE(index, nullptr);
-  GErrorPtr error;
-  GBytesPtr body = decompressAsset(*index, error);
-  ASSERT_TRUE(body);
-  const std::string_view html = bytesView(body.get());
-  EXPECT_NE(html.find("src=\"/app.js?v=25\""), std::string::npos);
+TEST(EmbeddedAssets, StartPageCarriesTheApplicationScriptAndStylesheet) {
+  const auto text = [](const char* path) {
+    const AssetEntry* entry = AssetTable::embedded().find(path);
+    EXPECT_NE(entry, nullptr) << path;
+    if (!entry) return std::string();
+    GErrorPtr error;
+    GBytesPtr body = decompressAsset(*entry, error);
+    EXPECT_TRUE(body) << path;
+    return body ? std::string(bytesView(body.get())) : std::string();
+  };
+  const std::string html = text("/index.html");
+  // Both are written into the page, so the first screen waits for no request;
+  // both are still served at their own paths.
+  EXPECT_NE(html.find("<script>" + text("/app.js") + "</script>"), std::string::npos);
+  EXPECT_NE(html.find("<style>" + text("/app.css") + "</style>"), std::string::npos);
   // The application script loads the four-pillars engine and the city picker
-  // itself, once the first screen is drawn.
-  EXPECT_EQ(html.find("bazi.bundle.js"), std::string::npos);
-  EXPECT_EQ(html.find("city-picker.js"), std::string::npos);
+  // itself, once the first screen is drawn: the page loads no script.
+  EXPECT_EQ(html.find("<script src="), std::string::npos);
   for (const char* script : {"/lib/bazi.bundle.js", "/engines/city-picker.js"}) {
     EXPECT_NE(AssetTable::embedded().find(script), nullptr) << script;
   }
   EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos);
-  EXPECT_NE(html.find("href=\"/app.css?v=10\""), std::string::npos);
   EXPECT_NE(html.find("<div id=\"app\">"), std::string::npos);
 }
 
