@@ -18,12 +18,12 @@ export function calcMount() {
   return byId('velor-app-root') || byId('velor-calc');
 }
 
-function readField(spec) {
-  if (spec && typeof spec === 'object' && spec.radio) {
-    const checked = document.querySelector(`input[type="radio"][name="${spec.radio}"]:checked`);
+function readField(field) {
+  if (field && typeof field === 'object' && field.radio) {
+    const checked = document.querySelector(`input[type="radio"][name="${field.radio}"]:checked`);
     return checked ? checked.value : '';
   }
-  const el = byId(spec);
+  const el = byId(field);
   if (!el) return '';
   if (el.type === 'checkbox') return el.checked;
   return el.value;

@@ -73,7 +73,7 @@ export const RUNIC_TEXTS = Object.freeze({
       rune('Ehwaz', 'Earth', 'Both', 'Ehwaz (the Horse) is the rune of partnership, symbiosis and progress.'),
       rune('Mannaz', 'Air', 'Both', 'Mannaz means the human being, humankind and self-knowledge.'),
       rune('Laguz', 'Water', 'Feminine (Magnetic)', 'Laguz is the rune of flowing water, the unconscious and intuition.'),
-      rune('Ingwaz', 'Earth / Water', 'Masculine (Dynamic)', 'Ingwaz (the Seed) is the rune of inner growth and potential.'),
+      rune('Ingwaz', 'Earth / Water', 'Masculine (Dynamic)', 'Ingwaz is the rune of inner growth and potential, of what ripens unseen.'),
       rune('Othala', 'Earth', 'Feminine (Magnetic)', 'Othala is the rune of heritage, kin, home and the inner fortress.'),
       rune('Dagaz', 'Fire / Air', 'Both', 'Dagaz (Dawn) is the rune of alchemical change and passage.'),
     ]),

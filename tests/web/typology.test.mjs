@@ -9,7 +9,7 @@ import { QUESTIONS, TYPES } from '../../src/typology/personality-test-texts.js';
 import { birthdayCharacter, dayOfYear } from '../../src/typology/birthday-character.js';
 import { genderKind } from '../../src/app/autofill.js';
 
-const answers = (spec) => spec.split('').map((c) => (c === '.' ? '' : c));
+const answers = (row) => row.split('').map((c) => (c === '.' ? '' : c));
 
 test('personality test: codes, bars and ties', () => {
   const cases = [
@@ -22,11 +22,11 @@ test('personality test: codes, bars and ties', () => {
     ['aab.b aa.bb a.b.. .....', 'INFP', 10, [50, 50, 50, 0]],
     ['..... ..... ..... .....', 'INFP', 20, [0, 0, 0, 0]],
   ];
-  for (const [spec, code, unanswered, bars] of cases) {
-    const r = scoreAnswers(answers(spec.replace(/ /g, '')));
-    assert.equal(r.code, code, spec);
-    assert.equal(r.unanswered, unanswered, spec);
-    assert.deepEqual(r.bars.map((b) => b.leftPct), bars, spec);
+  for (const [row, code, unanswered, bars] of cases) {
+    const r = scoreAnswers(answers(row.replace(/ /g, '')));
+    assert.equal(r.code, code, row);
+    assert.equal(r.unanswered, unanswered, row);
+    assert.deepEqual(r.bars.map((b) => b.leftPct), bars, row);
   }
   const r = scoreAnswers(answers('aaabbaaaaaaaaaaaaaaa'));
   assert.deepEqual([r.bars[0].left, r.bars[0].leftCount, r.bars[0].rightCount, r.bars[0].right], ['E', 3, 2, 'I']);
